@@ -1,0 +1,34 @@
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine {
+
+MainThreadQueue& MainThreadQueue::Get() {
+    static MainThreadQueue q;
+    return q;
+}
+
+void MainThreadQueue::Post(std::function<void()> fn) {
+    std::lock_guard lock(m_mutex);
+    m_items.push_back(std::move(fn));
+}
+
+void MainThreadQueue::Drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(m_mutex);
+        batch.swap(m_items);
+    }
+    for (auto& fn : batch) fn();
+}
+
+size_t MainThreadQueue::Pending() const {
+    std::lock_guard lock(m_mutex);
+    return m_items.size();
+}
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(m_mutex);
+    m_items.clear();
+}
+
+} // namespace engine
