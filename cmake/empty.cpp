@@ -1,0 +1,1 @@
+// Gives a module library a translation unit while its folder is empty.
