@@ -1,0 +1,98 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/FrameRunner.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/ObjectTracker.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/sched/Scheduler.h"
+
+namespace engine {
+namespace {
+FrameRunner& Runner() {
+    static FrameRunner r;
+    return r;
+}
+} // namespace
+
+Engine& Engine::Get() {
+    static Engine e;
+    return e;
+}
+
+void Engine::Reset() {
+    Engine& e = Get();
+    SceneManager::Get().Reset();
+    ObjectTracker::Get().FlushDestroys();
+    ObjectTracker::Get().Clear();
+    Scheduler::Get().Clear();
+    MainThreadQueue::Get().Clear();
+    for (IFrameSystem* s : e.m_systems) s->Reset();
+    Time::Reset();
+    e.m_paused = false;
+    e.m_quit = false;
+    e.pauseChanged.Clear();
+    e.quitting.Clear();
+}
+
+void Engine::AddSystem(IFrameSystem* system) {
+    if (std::find(m_systems.begin(), m_systems.end(), system) != m_systems.end()) return;
+    m_systems.push_back(system);
+    m_sorted = false;
+}
+
+void Engine::RemoveSystem(IFrameSystem* system) { std::erase(m_systems, system); }
+
+void Engine::SortSystems() {
+    if (m_sorted) return;
+    std::stable_sort(m_systems.begin(), m_systems.end(),
+                     [](const IFrameSystem* a, const IFrameSystem* b) { return a->Order() < b->Order(); });
+    m_sorted = true;
+}
+
+void Engine::Tick(float dt) {
+    if (m_paused) return;
+    SortSystems();
+    dt = std::clamp(dt, 0.0f, kMaxDeltaTime);
+    Time::Advance(dt);
+    MainThreadQueue::Get().Drain();
+    const auto systems = m_systems;
+    for (IFrameSystem* s : systems) s->PreUpdate(dt);
+    SceneManager::Get().StepAsync();
+    Runner().RunUpdate();
+    Scheduler::Get().Step();
+    for (IFrameSystem* s : systems) s->Update(dt);
+    Runner().RunLateUpdate();
+    ObjectTracker::Get().FlushDestroys();
+    SceneManager::Get().ApplyPending();
+    ObjectTracker::Get().FlushDestroys();
+    for (IFrameSystem* s : systems) s->EndFrame();
+    ObjectTracker::Get().ReleaseGraveyard();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (m_paused == paused) return;
+    if (paused) {
+        pauseChanged.Invoke(true);
+        FlushAll();
+        m_paused = true;
+    } else {
+        m_paused = false;
+        pauseChanged.Invoke(false);
+    }
+}
+
+void Engine::FlushAll() {
+    for (IFrameSystem* s : m_systems) s->Flush();
+}
+
+void Engine::Quit() {
+    if (m_quit) return;
+    m_quit = true;
+    quitting.Invoke();
+    FlushAll();
+}
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// What the innermost frame of a running sequence is waiting for. One state is
+// shared by a coroutine and every sub-sequence it awaits.
+struct CoroutineState {
+    enum class Wait { None, Frame, Seconds, Until };
+    std::coroutine_handle<> leaf;
+    Wait wait = Wait::None;
+    int64_t suspendFrame = 0;
+    double resumeAt = 0;
+    std::function<bool()> until;
+    bool done = false;
+    bool running = false;
+    bool cancelled = false;
+
+    void Suspend(std::coroutine_handle<> h, Wait w);
+    bool Ready() const;
+};
+
+// A timed step sequence: a C++20 coroutine started with
+// Component::StartCoroutine and resumed by the frame loop.
+//   co_await WaitForSeconds(0.5f); co_await NextFrame(); co_await Sub();
+class Coroutine {
+public:
+    struct promise_type {
+        CoroutineState* state = nullptr;
+        std::coroutine_handle<> continuation;
+
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                auto& p = h.promise();
+                if (p.continuation && !(p.state && p.state->cancelled)) return p.continuation;
+                if (p.state) p.state->done = true;
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Coroutine() = default;
+    explicit Coroutine(Handle h) : m_h(h) {}
+    Coroutine(Coroutine&& o) noexcept : m_h(std::exchange(o.m_h, {})) {}
+    Coroutine& operator=(Coroutine&& o) noexcept {
+        if (this != &o) {
+            Release();
+            m_h = std::exchange(o.m_h, {});
+        }
+        return *this;
+    }
+    Coroutine(const Coroutine&) = delete;
+    Coroutine& operator=(const Coroutine&) = delete;
+    ~Coroutine() { Release(); }
+
+    Handle handle() const { return m_h; }
+    bool Valid() const { return static_cast<bool>(m_h); }
+
+    // Awaiting a sequence runs it at once as a sub-sequence; the awaiting one
+    // continues when it has finished.
+    bool await_ready() const noexcept { return !m_h || m_h.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+        m_h.promise().state = parent.promise().state;
+        m_h.promise().continuation = parent;
+        return m_h;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    void Release() {
+        if (m_h) m_h.destroy();
+        m_h = {};
+    }
+    Handle m_h;
+};
+
+struct WaitForSeconds {
+    float seconds;
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitUntil {
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Coroutine::Handle h);
+    void await_resume() const noexcept {}
+};
+
+} // namespace engine
