@@ -12,6 +12,8 @@ find_package(box2d REQUIRED)
 if(QV_BUILD_TESTS)
   find_package(GTest REQUIRED)
   find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  # Debian ships cpp-httplib compiled: link it and take its feature defines (they change class layouts).
+  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(QV_BUILD_BENCH)
   find_package(benchmark REQUIRED)
