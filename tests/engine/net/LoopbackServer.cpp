@@ -35,8 +35,8 @@ void AddRoutes(httplib::Server& s, int port, std::mutex& m, std::condition_varia
                 sink.done();
                 return true;
             }
-            const std::string piece(4096, 'y');
-            return sink.write(piece.data(), piece.size());
+            const std::string chunk(4096, 'y');
+            return sink.write(chunk.data(), chunk.size());
         });
     });
     s.Get("/bom", [](const httplib::Request&, httplib::Response& r) { r.set_content("\xEF\xBB\xBFtext", "text/plain"); });
