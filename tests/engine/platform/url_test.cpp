@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DetachedProcess.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/UrlFilter.h"
+#include "engine/platform/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+struct Accepted {
+    const char* url;
+    const char* opened;
+};
+
+const Accepted kAccepted[] = {
+    {"https://example.com", "https://example.com"},
+    {"http://example.com/a/b?x=1&y=2#top", "http://example.com/a/b?x=1&y=2#top"},
+    {"HTTPS://Example.com/%20x", "HTTPS://Example.com/%20x"},
+    {"market://details?id=com.example.game", "https://play.google.com/store/apps/details?id=com.example.game"},
+    {"market://details?ref=ad&id=com.ex_2.b&x=1", "https://play.google.com/store/apps/details?id=com.ex_2.b"},
+    {"MARKET://details?id=a.b#frag", "https://play.google.com/store/apps/details?id=a.b"},
+};
+
+const char* const kRefused[] = {
+    "",
+    "javascript:alert(1)",
+    "file:///etc/passwd",
+    "ftp://example.com/x",
+    "intent://scan#Intent;scheme=zxing;end",
+    "mailto:someone@example.com",
+    "-e https://example.com",
+    "--help",
+    "example.com",
+    "https:example.com",
+    "https://",
+    "http:///path",
+    "https://example.com/$(touch /tmp/x)",
+    "https://example.com/`id`",
+    "https://example.com/;rm -rf ~",
+    "https://example.com/a|b",
+    "https://example.com/a;b",
+    "https://example.com/a!b",
+    "https://example.com/'quoted'",
+    "https://example.com/\"q\"",
+    "https://example.com/a\\b",
+    "https://example.com/<script>",
+    "https://example.com/\nsecond-line",
+    "https://example.com/\tx",
+    "https://example.com/%zz",
+    "https://example.com/%4",
+    "https://exa\xc3\xa9mple.com",
+    "market://details",
+    "market://details?id=",
+    "market://details?id=com.example;reboot",
+    "market://details?id=../../x",
+    "market://details?id=1abc",
+    "market://search?q=pub:someone",
+};
+
+} // namespace
+
+TEST(UrlFilter, LetsWebAndStoreLinksThrough) {
+    for (const auto& c : kAccepted) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(UrlFilter::Filter(c.url), std::optional<std::string>(c.opened));
+    }
+}
+
+TEST(UrlFilter, RefusesOtherSchemesAndAnythingAShellOrOptionParserWouldRead) {
+    for (const char* url : kRefused) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(UrlFilter::Filter(url), std::nullopt);
+    }
+    EXPECT_EQ(UrlFilter::Filter(std::string("https://example.com/\0x", 22)), std::nullopt);
+    EXPECT_EQ(UrlFilter::Filter("https://example.com/" + std::string(UrlFilter::kMaxLength, 'a')), std::nullopt);
+}
+
+class PlatformUrl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        previousSink = Log::SetSink([this](LogLevel, std::string_view line) { logs.emplace_back(line); });
+    }
+    void TearDown() override {
+        Platform::Reset();
+        Log::SetSink(previousSink);
+    }
+    std::vector<std::string> opened;
+    std::vector<std::string> logs;
+    Log::Sink previousSink;
+};
+
+TEST_F(PlatformUrl, OnlyFilteredLinksReachTheOpener) {
+    for (const char* url : kRefused) EXPECT_FALSE(Platform::OpenUrl(url)) << url;
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(logs.size(), std::size(kRefused));
+    for (const auto& line : logs) EXPECT_EQ(line.find('\n'), std::string::npos);
+
+    for (const auto& c : kAccepted) EXPECT_TRUE(Platform::OpenUrl(c.url));
+    ASSERT_EQ(opened.size(), std::size(kAccepted));
+    for (std::size_t i = 0; i < opened.size(); ++i) EXPECT_EQ(opened[i], kAccepted[i].opened);
+}
+
+TEST_F(PlatformUrl, OpenerFailureIsReported) {
+    Platform::SetUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(Platform::OpenUrl("https://example.com"));
+}
+
+namespace {
+
+std::string ReadWhenWritten(const std::filesystem::path& file) {
+    // The program runs detached; give it a generous while to write.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (std::filesystem::exists(file.string() + ".done")) {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            return ss.str();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return "<timed out>";
+}
+
+} // namespace
+
+TEST(DetachedProcess, ArgumentsArriveVerbatimWithoutAShell) {
+    qvtest::TempDir dir;
+    const auto out = dir.path() / "args";
+    const auto script = dir.Write("record.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.out\"\nmv \"$0.out\" " +
+                                                   out.string() + "\ntouch " + out.string() + ".done\n");
+    chmod(script.c_str(), 0755);
+    const std::string tricky = "x; touch " + (dir.path() / "pwned").string() + " $(id) `id` & | > <";
+
+    ASSERT_TRUE(DetachedProcess::Run({script.string(), tricky, "second arg"}));
+    EXPECT_EQ(ReadWhenWritten(out), tricky + "|second arg|");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+}
+
+TEST(DetachedProcess, MissingProgramIsAFailureNotACrash) {
+    Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+    EXPECT_FALSE(DetachedProcess::Run({"/nonexistent/qv-no-such-program", "https://example.com"}));
+    EXPECT_FALSE(DetachedProcess::Run({}));
+    Log::SetSink(previous);
+}
