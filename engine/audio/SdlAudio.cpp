@@ -21,6 +21,9 @@ SdlAudio::SdlAudio() {
         return;
     }
     Mix_AllocateChannels(0);
+    // SDL_mixer stores a channel's pause as the tick count it began at, so a
+    // pause in the first millisecond after SDL started would read as none.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     m_open = true;
 }
 
