@@ -1,0 +1,25 @@
+#include "game/app/LanguageTextWidget.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/app/Language.h"
+
+void LanguageTextWidget::LanguageHasChanged() {
+    // Looked up each time: the template may add or swap the text later.
+    engine::Text* text = GetComponent<engine::Text>();
+    if (!text) {
+        engine::Log::Warning("LanguageTextWidget: no Text on '" + name() + "' for text " + std::to_string(id));
+        return;
+    }
+    text->SetText(TextFor(id));
+}
+
+void LanguageTextWidget::Start() {
+    LanguageHasChanged();
+    m_subscription = Language::languageChangeAction.Add([this] { LanguageHasChanged(); });
+}
+
+void LanguageTextWidget::OnDestroy() {
+    if (m_subscription != 0) Language::languageChangeAction.Remove(m_subscription);
+    m_subscription = 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/text/ITextTable.h"
+
+// The card side's texts with ids 1 to 250, in all 27 languages.
+class SolitaireTextTable {
+public:
+    static constexpr int kRows = 251;
+    static constexpr int kColumns = 28;
+    static constexpr int kLastId = 250;
+
+    // Built on first use and never changed afterwards.
+    static const ITextTable& langStrings();
+};
