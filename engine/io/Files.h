@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Whole-file access inside the persistent data folder. Names are relative to
+// that folder ("chest_list_Common", "saves/slot1"); a name that could reach
+// outside it (absolute, or with a ".." part) is refused and logged.
+class Files {
+public:
+    // Empty when the file is missing or unreadable (the latter is logged).
+    static std::optional<std::vector<uint8_t>> ReadAll(std::string_view name);
+    static std::optional<std::string> ReadText(std::string_view name);
+
+    // Writes a temporary file beside the target, syncs it and renames it over
+    // the old one, so a crash leaves either the old or the new file whole.
+    static bool WriteAtomic(std::string_view name, std::span<const uint8_t> bytes);
+    static bool WriteAtomic(std::string_view name, std::string_view text);
+
+    // True when the file is gone afterwards (also when it never existed).
+    static bool Delete(std::string_view name);
+    static bool Exists(std::string_view name);
+
+    // The full path of a name, or empty when the name is refused.
+    static std::optional<std::filesystem::path> Resolve(std::string_view name);
+    static bool IsSafeName(std::string_view name);
+};
+
+} // namespace engine
