@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "desktop/DesktopOptions.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class IRenderer;
+}
+
+// Owns the window and the frame loop of the desktop game.
+class DesktopApp {
+public:
+    explicit DesktopApp(DesktopOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Runs until the game quits or the frame budget is spent; the exit code.
+    int Run();
+
+private:
+    bool Open();
+    void InstallServices();
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& e);
+    void Present(bool last);
+    void StartScene();
+    void Close();
+
+    DesktopOptions m_opt;
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<engine::IRenderer> m_renderer;
+    bool m_firstPresented = false;
+    bool m_running = true;
+    bool m_minimised = false;
+};
