@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "desktop/DesktopOptions.h"
+#include "engine/render/ImageCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(DesktopOptions, ParsesEveryFlagAndRefusesBadOnes) {
+    std::string err;
+    const char* good[] = {"qorvane", "--headless", "--data-dir", "/tmp/x", "--server=http://h:1", "--frames", "12",
+                          "--screenshot", "a.png"};
+    auto o = DesktopOptions::Parse(9, good, err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->server, "http://h:1");
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_EQ(o->screenshot, "a.png");
+
+    struct Bad {
+        std::vector<const char*> argv;
+    };
+    for (const Bad& b : {Bad{{"q", "--frames", "-3"}}, Bad{{"q", "--frames", "ten"}}, Bad{{"q", "--data-dir"}},
+                         Bad{{"q", "--what"}}}) {
+        err.clear();
+        EXPECT_FALSE(DesktopOptions::Parse(static_cast<int>(b.argv.size()), b.argv.data(), err)) << b.argv[1];
+        EXPECT_FALSE(err.empty());
+    }
+}
+
+// Starts the real game in a window and checks that it drew the scene.
+TEST(Window, DrawsTheCheckSceneIntoARealWindow) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const fs::path dir = fs::temp_directory_path() / ("qv_window_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path shot = dir / "shot.png";
+    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + QV_BINARY_DIR +
+                            "/desktop/qorvane' --frames 20 --data-dir '" + dir.string() + "' --screenshot '" +
+                            shot.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed; see " << dir / "log.txt";
+    const engine::PixelCanvas img = engine::ImageCodec::DecodeFile(shot.string());
+    ASSERT_GT(img.width(), 100);
+    ASSERT_GT(img.height(), 100);
+    // A drawn scene has many colours; a blank or cleared frame has one or two.
+    std::set<unsigned> colours;
+    for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); x += 7) {
+            const engine::Color c = img.Get(x, y);
+            colours.insert((unsigned(c.r * 255) << 16) | (unsigned(c.g * 255) << 8) | unsigned(c.b * 255));
+        }
+    EXPECT_GT(colours.size(), 50u);
+    fs::remove_all(dir);
+}
+
+} // namespace
