@@ -1,6 +1,7 @@
 #include "game/app/UIBasePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "game/app/UIManager.h"
 
 void UIBasePanel::OnEnter() {
     gameObject()->SetActive(true);
@@ -13,7 +14,11 @@ void UIBasePanel::OnExit() {
     gameObject()->SetAsFirstSibling();
 }
 
-void UIBasePanel::OnCloseAnimationFinshied() { InactivePanel(); }
+// Pops the top of the stack, whichever panel it is, then hides this one.
+void UIBasePanel::OnCloseAnimationFinshied() {
+    UIManager::Instance().ClosePanel();
+    InactivePanel();
+}
 
 void UIBasePanel::InactivePanel() {
     gameObject()->SetAsFirstSibling();

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/app/UIPanelSingleton.h"
+
+// The out-of-moves panel. So far only its video counts are kept; the three cards the video
+// adds to the stock and the panel's close are not yet.
+class UIAddMoves : public UIPanelSingleton<UIAddMoves> {
+public:
+    static constexpr const char* kVideoKeyPrefix = "add_by_video";
+
+    // Videos of this panel watched in the running level.
+    int levelVideoAddCardsTimes = 0;
+
+    // Videos watched today (device date).
+    static int TodayVideoTimes();
+    void Add3CardsAndClose();
+};

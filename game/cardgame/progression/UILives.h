@@ -1,0 +1,11 @@
+#pragma once
+#include "game/app/UIPanelSingleton.h"
+
+// The lives panel. So far only the count of lives won by video on it is kept; handing the
+// life to the lives model and the success pop-up are not yet.
+class UILives : public UIPanelSingleton<UILives> {
+public:
+    int videoLivesWon = 0;
+
+    void VideoFinishedGetOneLife() { ++videoLivesWon; }
+};

@@ -1,0 +1,5 @@
+#include "game/mall/management/UIIdleCashOffer.h"
+
+#include "engine/io/Prefs.h"
+
+void UIIdleCashOffer::BuySuccessful() { engine::Prefs::Get().SetInt(kBoughtKey, 1); }

@@ -1,0 +1,11 @@
+#include "game/shop/NextPurchase.h"
+
+#include "engine/io/Prefs.h"
+
+bool NextPurchase::HasBought() { return engine::Prefs::Get().GetInt(kBoughtKey) == 1; }
+
+void NextPurchase::SetBought() {
+    if (HasBought()) return;
+    engine::Prefs::Get().SetInt(kBoughtKey, 1);
+    actionChange.Invoke();
+}

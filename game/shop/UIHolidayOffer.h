@@ -1,0 +1,12 @@
+#pragma once
+#include "game/app/PanelSingleton.h"
+
+// The holiday offer. The purchase grant pays its coins and records the offer as bought; its
+// income boost, its ten days of idle cash and its reward pop-up are not granted yet.
+class UIHolidayOffer : public PanelSingleton<UIHolidayOffer> {
+public:
+    static constexpr const char* kBoughtKey = "holiday_pack_bought";
+    static constexpr int kCoins = 2400;
+
+    static void BuySuccessful();
+};
