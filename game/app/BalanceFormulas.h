@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/app/DataManager.h"
+
 // The formulas the mall's balance grids are generated from (tools/gridgen writes them out as the
 // DataEn assets), and the built-in value of a cell that a damaged asset cannot give.
 //
@@ -17,12 +19,8 @@ public:
     static constexpr int kMaxClerks = 6;
     static constexpr int kMaxPorters = 5;
 
-    // The cash price of opening each floor, which the per-floor figures are scaled to. The mall's
-    // player data holds the same table; it is repeated here because the grids are built around it.
-    static constexpr std::array<std::string_view, kFloors> kFloorOpeningPrices = {
-        "10",    "1K",    "30K",   "600K",  "20M",   "2.4B",  "48B",   "960B",  "19.2T", "384T",
-        "768aa", "30.7ab", "1.53ac", "30.7ac", "614ac", "12.2ae", "245ae", "4.91af", "98.3af", "1.96ag",
-        "19.6ah", "19.6ai", "19.6aj", "19.6ak", "19.6al", "196am", "196an", "294ao", "589ap", "1.47ar"};
+    // The per-floor figures are scaled to the floors' opening prices, which the player data owns.
+    static constexpr const auto& kFloorOpeningPrices = DataManager::openCashes;
 
     static double FloorOpeningPrice(int floor);
 
