@@ -1,0 +1,46 @@
+#include "engine/render/BackgroundPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Sdf.h"
+#include "engine/render/SpritePainter.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/Palette.h"
+
+namespace engine {
+
+void BackgroundPainter::Sky(PixelCanvas& c) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    SpritePainter::Fill(c, [](float, float) { return -1e9f; },
+                        Paint::Vertical(Palette::Of(PaletteRole::SkyTop), Palette::Of(PaletteRole::SkyBottom), 0, h));
+    // A few soft clouds high up.
+    const float k = std::min(w / 720.0f, h / 1280.0f);
+    const struct {
+        float x, y, r;
+    } puffs[] = {{120, 150, 46}, {175, 135, 58}, {235, 155, 42}, {520, 300, 40}, {570, 282, 54}, {625, 305, 38}};
+    for (const auto& p : puffs)
+        c.Fill([&](float x, float y) { return Sdf::Circle(x, y, p.x * k, p.y * k, p.r * k); },
+               Paint::Solid(Color{1, 1, 1, 0.22f}), 0, 0, w, h, 6 * k + 1);
+}
+
+void BackgroundPainter::Felt(PixelCanvas& c) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    SpritePainter::Fill(c, [](float, float) { return -1e9f; },
+                        Paint::Vertical(Palette::Of(PaletteRole::FeltTop), Palette::Of(PaletteRole::FeltBottom), 0, h));
+    // Darker towards the corners, as a lit table.
+    const float cx = w / 2, cy = h / 2, reach = std::hypot(cx, cy);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / reach;
+            const float a = std::clamp((d - 0.55f) / 0.45f, 0.0f, 1.0f) * 0.28f;
+            if (a > 0) c.Blend(x, y, Color::Black(), a);
+        }
+}
+
+void BackgroundPainter::Register(SpriteRegistry& reg) {
+    reg.Register("bg_sky", [](PixelCanvas& c, std::string_view, float) { Sky(c); }, {720, 1280});
+    reg.Register("bg_felt", [](PixelCanvas& c, std::string_view, float) { Felt(c); }, {720, 1280});
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/render/PixelCanvas.h"
+
+namespace engine {
+
+class SpriteRegistry;
+
+// Full-screen backgrounds: "bg_sky" (home and panels), "bg_felt" (the table).
+class BackgroundPainter {
+public:
+    static void Register(SpriteRegistry& registry);
+    static void Sky(PixelCanvas& c);
+    static void Felt(PixelCanvas& c);
+};
+
+} // namespace engine

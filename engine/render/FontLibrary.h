@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <SDL_ttf.h>
+
+#include "engine/ui/TextScript.h"
+
+namespace engine {
+
+// The font families a text run can be set in.
+enum class FontFace { Latin, Arabic, Hebrew, Devanagari, Bengali, Thai, CjkJapanese, CjkKorean, CjkSimplified, CjkTraditional };
+
+// Noto fonts from their system paths, opened on first use per face, weight,
+// pixel size and outline. A face whose file is missing is logged once and
+// set in the Latin face instead.
+class FontLibrary {
+public:
+    static FontLibrary& Get();
+    ~FontLibrary();
+
+    // Null only when not even the Latin face can be opened.
+    TTF_Font* Font(FontFace face, bool bold, int pixelSize, int outlinePx = 0);
+
+    // The face for a run of `script`; Han goes to the Japanese face in texts
+    // holding kana, the Korean one in texts holding Hangul, else Traditional.
+    static FontFace FaceFor(Script script, bool textHasKana, bool textHasHangul);
+
+    // The font file of a face ("" when not found) and its face index.
+    std::string PathOf(FontFace face, bool bold) const;
+    static int FaceIndex(FontFace face);
+    bool Available(FontFace face) const { return !PathOf(face, false).empty(); }
+
+    // Folders searched for the font files, in order ($QV_FONT_DIR first, then
+    // the Debian Noto folders).
+    void SetSearchDirs(std::vector<std::string> dirs);
+    const std::vector<std::string>& searchDirs() const { return m_dirs; }
+
+    // Closes every open font.
+    void Clear();
+
+private:
+    FontLibrary();
+    TTF_Font* Open(FontFace face, bool bold, int pixelSize, int outlinePx);
+    bool EnsureInit();
+
+    std::vector<std::string> m_dirs;
+    std::map<std::tuple<int, bool, int, int>, TTF_Font*> m_fonts;
+    std::set<int> m_warnedFaces;
+    bool m_initFailed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/SpritePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/BackgroundPainter.h"
+#include "engine/render/CardPainter.h"
+#include "engine/render/IconPainter.h"
+#include "engine/render/PanelPainter.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Palette.h"
+
+namespace engine {
+
+void SpritePainter::RegisterBuiltIns(SpriteRegistry& registry) {
+    PanelPainter::Register(registry);
+    CardPainter::Register(registry);
+    IconPainter::Register(registry);
+    BackgroundPainter::Register(registry);
+}
+
+void SpritePainter::Placeholder(PixelCanvas& c, float ppu) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const float r = 8 * ppu;
+    Outlined(
+        c, [&](float x, float y) { return Sdf::RoundBox(x, y, w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, r); },
+        Paint::Solid(Palette::Of(PaletteRole::Placeholder)), Palette::Of(PaletteRole::PlaceholderEdge),
+        std::max(1.0f, 2 * ppu));
+}
+
+void SpritePainter::Label(PixelCanvas& c, std::string_view text, float cx, float cy, float pixelSize, Color color,
+                          bool bold, bool rotate180) {
+    const PixelCanvas mask = TextRasterizer::Label(text, std::max(1, static_cast<int>(std::lround(pixelSize))), bold);
+    if (mask.empty()) return;
+    // The label's alpha is its mask; the inked box (not the line box) is
+    // centred, so digits sit in the middle whatever the font's descent.
+    const int mw = mask.width(), mh = mask.height();
+    std::vector<uint8_t> alpha(static_cast<size_t>(mw) * mh);
+    int minx = mw, maxx = -1, miny = mh, maxy = -1;
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x) {
+            const uint8_t a = mask.data()[(y * mw + x) * 4 + 3];
+            alpha[static_cast<size_t>(y) * mw + x] = a;
+            if (a < 64) continue;
+            minx = std::min(minx, x);
+            maxx = std::max(maxx, x);
+            miny = std::min(miny, y);
+            maxy = std::max(maxy, y);
+        }
+    if (maxx < 0) return;
+    const float inkCx = (minx + maxx + 1) / 2.0f, inkCy = (miny + maxy + 1) / 2.0f;
+    const int x0 = static_cast<int>(std::lround(cx - (rotate180 ? mw - inkCx : inkCx)));
+    const int y0 = static_cast<int>(std::lround(cy - (rotate180 ? mh - inkCy : inkCy)));
+    if (rotate180) {
+        c.BlendMaskRotated180(alpha.data(), mw, mh, mw, x0, y0, color);
+    } else {
+        c.BlendMask(alpha.data(), mw, mh, mw, x0, y0, color);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/SpriteRegistry.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpritePainter.h"
+
+namespace engine {
+
+SpriteRegistry& SpriteRegistry::Get() {
+    static SpriteRegistry r;
+    return r;
+}
+
+SpriteRegistry::SpriteRegistry() { SpritePainter::RegisterBuiltIns(*this); }
+
+void SpriteRegistry::Register(const std::string& name, Painter painter, Vec2 nativeSize) {
+    m_exact[name] = Entry{std::move(painter), nativeSize};
+    changed.Invoke(name);
+}
+
+void SpriteRegistry::RegisterPrefix(const std::string& prefix, Painter painter, Vec2 nativeSize) {
+    m_prefix[prefix] = Entry{std::move(painter), nativeSize};
+    changed.Invoke(prefix);
+}
+
+void SpriteRegistry::RegisterBitmap(const std::string& name, PixelCanvas pixels) {
+    if (pixels.empty()) {
+        Log::Warning("SpriteRegistry: empty bitmap for '" + name + "' ignored");
+        return;
+    }
+    const Vec2 size{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
+    auto shared = std::make_shared<const PixelCanvas>(std::move(pixels));
+    Register(
+        name,
+        [shared](PixelCanvas& canvas, std::string_view, float) {
+            canvas.DrawScaled(*shared, 0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
+        },
+        size);
+}
+
+void SpriteRegistry::Unregister(const std::string& name) {
+    if (m_exact.erase(name) + m_prefix.erase(name) > 0) changed.Invoke(name);
+}
+
+const SpriteRegistry::Entry* SpriteRegistry::Find(std::string_view name) const {
+    if (auto it = m_exact.find(name); it != m_exact.end()) return &it->second;
+    const Entry* best = nullptr;
+    size_t bestLen = 0;
+    for (const auto& [prefix, entry] : m_prefix)
+        if (name.starts_with(prefix) && prefix.size() >= bestLen) {
+            best = &entry;
+            bestLen = prefix.size();
+        }
+    return best;
+}
+
+bool SpriteRegistry::Has(std::string_view name) const { return Find(name) != nullptr; }
+
+Vec2 SpriteRegistry::NativeSize(std::string_view name) const {
+    const Entry* e = Find(name);
+    return e ? e->nativeSize : Vec2{};
+}
+
+bool SpriteRegistry::Paint(std::string_view name, PixelCanvas& canvas, float pixelsPerUnit) const {
+    if (const Entry* e = Find(name)) {
+        e->painter(canvas, name, pixelsPerUnit);
+        return true;
+    }
+    if (m_warned.find(name) == m_warned.end()) {
+        m_warned.emplace(name);
+        Log::Warning("SpriteRegistry: no sprite named '" + std::string(name) + "', drawn as a placeholder");
+    }
+    SpritePainter::Placeholder(canvas, pixelsPerUnit);
+    return false;
+}
+
+void SpriteRegistry::Reset() {
+    m_exact.clear();
+    m_prefix.clear();
+    m_warned.clear();
+    SpritePainter::RegisterBuiltIns(*this);
+    changed.Invoke(std::string());
+}
+
+} // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/ui/UIDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PressVisual.h"
+#include "engine/ui/SortingLayers.h"
+
+namespace engine {
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect LocalRectOf(const Transform& t) {
+    const Vec2 s = t.size(), p = t.pivot();
+    return {-p.x * s.x, -p.y * s.y, s.x, s.y};
+}
+
+// The transform's local matrix, without the trigonometry for the common
+// unrotated case.
+Affine2 LocalMatrixOf(const Transform& t) {
+    const Vec3 p = t.localPosition(), s = t.localScale();
+    const float rot = t.localRotation();
+    if (rot == 0) return {s.x, 0, 0, s.y, p.x, p.y};
+    return Affine2::Trs(p.xy(), rot, {s.x, s.y});
+}
+
+// `m` applied after `o` (the same product as Affine2::operator*, inlined).
+Affine2 Multiply(const Affine2& m, const Affine2& o) {
+    return {m.a * o.a + m.c * o.b, m.b * o.a + m.d * o.b, m.a * o.c + m.c * o.d, m.b * o.c + m.d * o.d,
+            m.a * o.tx + m.c * o.ty + m.tx, m.b * o.tx + m.d * o.ty + m.ty};
+}
+
+Color Darkened(Color c) {
+    const float k = 1.0f - PressVisual::kDarken;
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+} // namespace
+
+Rect UIDrawList::Bounds(const Affine2& m, Rect r) {
+    const Vec2 pts[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
+                         m.Apply({r.x + r.w, r.y + r.h})};
+    float minx = pts[0].x, maxx = pts[0].x, miny = pts[0].y, maxy = pts[0].y;
+    for (const Vec2& p : pts) {
+        minx = std::min(minx, p.x);
+        maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y);
+        maxy = std::max(maxy, p.y);
+    }
+    return {minx, miny, maxx - minx, maxy - miny};
+}
+
+UIBehaviour* UIDrawList::AsUI(Component* c) {
+    // dynamic_cast compares type names; asking once per concrete type keeps
+    // it out of the per-object cost.
+    const std::type_info* type = &typeid(*c);
+    auto it = m_isUI.find(type);
+    if (it == m_isUI.end()) it = m_isUI.emplace(type, dynamic_cast<UIBehaviour*>(c) != nullptr).first;
+    return it->second ? static_cast<UIBehaviour*>(c) : nullptr;
+}
+
+int UIDrawList::NewGroup(int layer, int order) {
+    if (m_groupCount == m_groups.size()) m_groups.emplace_back();
+    Group& g = m_groups[m_groupCount];
+    g.layer = layer;
+    g.order = order;
+    g.seq = static_cast<int>(m_groupCount);
+    g.items.clear();
+    return static_cast<int>(m_groupCount++);
+}
+
+void UIDrawList::Build() {
+    m_groupCount = 0;
+    m_visited = 0;
+    const Walk root{NewGroup(SortingLayers::IndexOf("Default"), 0), {}, false, Color{1, 1, 1, 1}, false};
+    SceneManager& sm = SceneManager::Get();
+    VisitList(sm.activeScene()->roots(), Affine2{}, root);
+    VisitList(sm.persistentScene()->roots(), Affine2{}, root);
+
+    m_order.resize(m_groupCount);
+    for (size_t i = 0; i < m_groupCount; ++i) m_order[i] = static_cast<int>(i);
+    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) {
+        const Group& ga = m_groups[a];
+        const Group& gb = m_groups[b];
+        if (ga.layer != gb.layer) return ga.layer < gb.layer;
+        return ga.order < gb.order;
+    });
+    m_items.clear();
+    for (int gi : m_order) m_items.insert(m_items.end(), m_groups[gi].items.begin(), m_groups[gi].items.end());
+}
+
+void UIDrawList::VisitList(const std::vector<std::shared_ptr<GameObject>>& list, const Affine2& parent,
+                           const Walk& w) {
+    for (const auto& o : list) Visit(o.get(), parent, w);
+}
+
+void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
+    if (!obj->activeSelf() || obj->IsDestroying()) return;
+    ++m_visited;
+    const Transform& t = obj->transform();
+    Affine2 world = Multiply(parent, LocalMatrixOf(t));
+    if (PressVisual::Any() && PressVisual::IsPressed(obj)) {
+        world.tx += PressVisual::kOffset.x;
+        world.ty += PressVisual::kOffset.y;
+        w.tint = Darkened(w.tint);
+    }
+
+    // Which canvas and mask apply is known only after all components are
+    // seen, so graphics are noted first and listed after.
+    const Mask* mask = nullptr;
+    constexpr int kMaxNoted = 4;
+    Graphic* noted[kMaxNoted];
+    int graphicCount = 0;
+    const auto& comps = obj->components();
+    for (const auto& cp : comps) {
+        Component* c = cp.get();
+        if (!c->enabled() || c->IsDestroying()) continue;
+        UIBehaviour* ui = AsUI(c);
+        if (!ui) continue;
+        switch (ui->uiRole()) {
+        case UIBehaviour::Role::Canvas: {
+            const auto* canvas = static_cast<const Canvas*>(ui);
+            if (!w.insideCanvas || canvas->overrideSorting())
+                w.group = NewGroup(canvas->sortingLayerIndex(), canvas->sortingOrder());
+            w.insideCanvas = true;
+            break;
+        }
+        case UIBehaviour::Role::Mask: mask = static_cast<const Mask*>(ui); break;
+        case UIBehaviour::Role::Graphic:
+            if (graphicCount < kMaxNoted) noted[graphicCount] = static_cast<Graphic*>(ui);
+            ++graphicCount;
+            break;
+        default: break;
+        }
+    }
+
+    if (graphicCount > 0) {
+        auto& items = m_groups[w.group].items;
+        const bool visible = !(mask && !mask->showMaskGraphic());
+        for (int i = 0; i < std::min(graphicCount, kMaxNoted); ++i)
+            items.push_back({noted[i], world, w.clip, w.clipped, visible, w.tint});
+        if (graphicCount > kMaxNoted) {
+            int seen = 0;
+            for (const auto& cp : comps) {
+                UIBehaviour* ui = AsUI(cp.get());
+                if (!ui || ui->uiRole() != UIBehaviour::Role::Graphic || !cp->enabled() || cp->IsDestroying()) continue;
+                if (seen++ >= kMaxNoted) items.push_back({static_cast<Graphic*>(ui), world, w.clip, w.clipped, visible, w.tint});
+            }
+        }
+    }
+
+    if (mask) {
+        const Rect r = Bounds(world, LocalRectOf(t));
+        w.clip = w.clipped ? Intersect(w.clip, r) : r;
+        w.clipped = true;
+    }
+    for (const auto& ch : obj->children()) Visit(ch.get(), world, w);
+}
+
+bool UIDrawList::Hits(const UIDrawItem& item, Vec2 p) {
+    if (item.clipped && !item.clip.Contains(p)) return false;
+    const Affine2& m = item.world;
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-9f) return false; // scaled to nothing
+    return item.graphic->ContainsLocal(m.Inverse().Apply(p));
+}
+
+const UIDrawItem* UIDrawList::RaycastTop(Vec2 p) const {
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+        if (it->graphic->raycastTarget() && Hits(*it, p)) return &*it;
+    return nullptr;
+}
+
+} // namespace engine

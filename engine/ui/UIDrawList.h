@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Graphic;
+class UIBehaviour;
+
+// One graphic to draw, with everything its ancestors contribute.
+struct UIDrawItem {
+    Graphic* graphic = nullptr;
+    Affine2 world;        // local rect -> canvas units (press offset included)
+    Rect clip;            // canvas units; meaningful when `clipped`
+    bool clipped = false;
+    bool visible = true;  // false for a mask's hidden own graphic (still hit by taps)
+    Color tint{1, 1, 1, 1}; // multiplies the graphic's colour
+};
+
+// The graphics of the loaded scenes in draw order: canvases by sorting
+// layer, then sortingOrder, then tree order; inside a canvas, depth first in
+// sibling order. The renderer draws this list front to back and the event
+// system hits it back to front, so a tap lands on what is drawn on top.
+//
+// Pointers in the list are valid until the end of the frame it was built in.
+// Building reuses its buffers: a steady frame allocates nothing.
+class UIDrawList {
+public:
+    void Build();
+    const std::vector<UIDrawItem>& items() const { return m_items; }
+    // The top-most raycast target under the point, or null.
+    const UIDrawItem* RaycastTop(Vec2 canvasPoint) const;
+    // Objects walked by the last Build (active ones).
+    size_t visitedObjects() const { return m_visited; }
+
+    static bool Hits(const UIDrawItem& item, Vec2 canvasPoint);
+    // Axis-aligned bounds of a local rect under a matrix.
+    static Rect Bounds(const Affine2& m, Rect local);
+
+private:
+    struct Group {
+        int layer = 0, order = 0, seq = 0;
+        std::vector<UIDrawItem> items;
+    };
+    struct Walk {
+        int group;
+        Rect clip;
+        bool clipped;
+        Color tint;
+        bool insideCanvas;
+    };
+    void VisitList(const std::vector<std::shared_ptr<GameObject>>& list, const Affine2& parent, const Walk& w);
+    void Visit(GameObject* obj, const Affine2& parent, Walk w);
+    int NewGroup(int layer, int order);
+    UIBehaviour* AsUI(Component* c);
+
+    std::vector<Group> m_groups;
+    size_t m_groupCount = 0;
+    std::vector<int> m_order;
+    std::vector<UIDrawItem> m_items;
+    size_t m_visited = 0;
+    std::unordered_map<const std::type_info*, bool> m_isUI;
+};
+
+} // namespace engine

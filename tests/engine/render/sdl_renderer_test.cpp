@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/SortingLayers.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000), kBlue = Color::Hex(0x0000FF), kGreen = Color::Hex(0x00FF00);
+
+bool Near(Color a, Color b, float tol = 0.05f) {
+    return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
+}
+
+// A 360 x 640 off-screen target: half the reference canvas, so canvas point
+// (x, y) is pixel (180 + x / 2, 320 - y / 2).
+class Renderer : public qvtest::EngineFixture {
+protected:
+    std::unique_ptr<SdlRenderer> r;
+    GameObject* canvas = nullptr;
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EngineFixture::SetUp();
+        SortingLayers::Reset();
+        r = SdlRenderer::Offscreen(360, 640);
+        ASSERT_TRUE(r);
+        canvas = GameObject::Create("canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        r.reset();
+        EngineFixture::TearDown();
+    }
+    Image* Solid(GameObject* parent, Vec2 pos, Vec2 size, Color c, const std::string& sprite = "white") {
+        GameObject* go = GameObject::Create("img", parent);
+        go->transform().SetLocalPosition({pos.x, pos.y, 0});
+        go->transform().SetSize(size);
+        Image* img = go->AddComponent<Image>();
+        img->SetSprite(sprite);
+        img->SetColor(c);
+        return img;
+    }
+    // The pixel at a canvas point of the last frame.
+    Color At(const PixelCanvas& frame, Vec2 canvasPoint) const {
+        const Vec2 o = r->canvasOrigin();
+        return frame.Get(static_cast<int>(o.x + (canvasPoint.x + 360) * r->scale()),
+                         static_cast<int>(o.y + (640 - canvasPoint.y) * r->scale()));
+    }
+    PixelCanvas Frame() {
+        r->Render();
+        return r->ReadPixels();
+    }
+};
+
+TEST_F(Renderer, ImagesLandWhereTheCanvasPutsThem) {
+    Solid(canvas, {100, 200}, {80, 80}, kRed);
+    Solid(canvas, {-200, -300}, {80, 80}, kBlue, ""); // no sprite: a plain coloured rect
+    const PixelCanvas f = Frame();
+    EXPECT_TRUE(Near(At(f, {100, 200}), kRed));
+    EXPECT_TRUE(Near(At(f, {-200, -300}), kBlue));
+    EXPECT_TRUE(Near(At(f, {0, 0}), Color::Black()));
+    EXPECT_TRUE(Near(At(f, {100, 260}), Color::Black())); // just above the red one
+}
+
+TEST_F(Renderer, LaterLayersAndSiblingsDrawOnTop) {
+    GameObject* top = GameObject::Create("top");
+    top->AddComponent<Canvas>()->SetSortingLayerName("UI");
+    Solid(top, {0, 0}, {200, 200}, kGreen);
+    Solid(canvas, {0, 0}, {200, 200}, kRed); // created later, on a lower layer
+    Solid(top, {50, 0}, {100, 100}, kBlue);  // later sibling on the same canvas
+    const PixelCanvas f = Frame();
+    EXPECT_TRUE(Near(At(f, {-60, 0}), kGreen));
+    EXPECT_TRUE(Near(At(f, {60, 0}), kBlue));
+}
+
+TEST_F(Renderer, MasksClipAndInactiveOrClearObjectsDrawNothing) {
+    GameObject* view = Solid(canvas, {0, 0}, {200, 200}, kBlue)->gameObject();
+    view->AddComponent<Mask>();
+    Solid(view, {0, 0}, {600, 100}, kRed);
+    Image* off = Solid(canvas, {0, 400}, {100, 100}, kGreen);
+    off->gameObject()->SetActive(false);
+    Solid(canvas, {0, -400}, {100, 100}, Color{0, 1, 0, 0});
+    const PixelCanvas f = Frame();
+    EXPECT_TRUE(Near(At(f, {50, 0}), kRed));
+    EXPECT_TRUE(Near(At(f, {160, 0}), Color::Black())); // outside the mask
+    EXPECT_TRUE(Near(At(f, {0, 400}), Color::Black()));
+    EXPECT_TRUE(Near(At(f, {0, -400}), Color::Black()));
+}
+
+TEST_F(Renderer, FillAmountRotationAndScaleShapeTheImage) {
+    Image* h = Solid(canvas, {0, 400}, {200, 100}, kRed);
+    h->SetFillMethod(Image::FillMethod::Horizontal);
+    h->SetFillAmount(0.5f);
+    Image* radial = Solid(canvas, {0, 0}, {200, 200}, kBlue);
+    radial->SetFillMethod(Image::FillMethod::Radial360);
+    radial->SetFillOrigin(Image::kRadialTop);
+    radial->SetFillAmount(0.25f); // clockwise from the top: the top-right quarter
+    Image* bar = Solid(canvas, {0, -400}, {20, 200}, kGreen);
+    bar->transform().SetLocalRotation(90);
+    bar->transform().SetLocalScale(Vec3{1, 1.5f, 1});
+    const PixelCanvas f = Frame();
+    EXPECT_TRUE(Near(At(f, {-50, 400}), kRed));
+    EXPECT_TRUE(Near(At(f, {50, 400}), Color::Black()));
+    EXPECT_TRUE(Near(At(f, {50, 50}), kBlue));
+    EXPECT_TRUE(Near(At(f, {-50, 50}), Color::Black()));
+    EXPECT_TRUE(Near(At(f, {50, -50}), Color::Black()));
+    EXPECT_TRUE(Near(At(f, {140, -400}), kGreen)); // 200 tall * 1.5, turned to lie flat
+    EXPECT_TRUE(Near(At(f, {0, -350}), Color::Black()));
+}
+
+TEST_F(Renderer, LetterboxesOtherAspects) {
+    r = SdlRenderer::Offscreen(800, 800);
+    ASSERT_TRUE(r);
+    Solid(canvas, {0, 0}, {720, 1280}, kRed);
+    const PixelCanvas f = Frame();
+    EXPECT_FLOAT_EQ(r->scale(), 0.625f);
+    EXPECT_TRUE(Near(f.Get(400, 400), kRed));
+    EXPECT_TRUE(Near(f.Get(20, 400), Color::Black()));
+    EXPECT_TRUE(Near(f.Get(780, 400), Color::Black()));
+    Solid(canvas, {0, 0}, {2000, 100}, kBlue); // wider than the canvas: still kept inside it
+    const PixelCanvas g = Frame();
+    EXPECT_TRUE(Near(g.Get(20, 400), Color::Black()));
+}
+
+TEST_F(Renderer, TextDrawsAndHeadlessCountsTheSameCalls) {
+    if (!FontLibrary::Get().Available(FontFace::Latin)) GTEST_SKIP() << "NotoSans-Regular.ttf is not installed";
+    GameObject* go = GameObject::Create("label", canvas);
+    go->transform().SetSize({400, 80});
+    Text* t = go->AddComponent<Text>();
+    t->SetText("PLAY");
+    t->SetFontSize(60);
+    t->SetBold(true);
+    t->SetColor(Color::White());
+    t->SetOutline(Color::Black(), 2);
+    Solid(canvas, {0, 300}, {100, 100}, kRed, "card_h_1");
+    const PixelCanvas f = Frame();
+    int lit = 0;
+    for (int x = 100; x < 260; ++x)
+        for (int y = 300; y < 340; ++y) lit += f.Get(x, y).r > 0.8f;
+    EXPECT_GT(lit, 100);
+    HeadlessRenderer headless;
+    headless.Render();
+    EXPECT_EQ(r->drawCalls(), 3); // outline, text, card
+    EXPECT_EQ(headless.drawCalls(), r->drawCalls());
+
+    const size_t cached = r->cachedTextures();
+    t->SetAlpha(0.5f); // a fade does not set the text again
+    Frame();
+    EXPECT_EQ(r->cachedTextures(), cached);
+    t->SetText("");
+    Frame();
+    EXPECT_EQ(r->drawCalls(), 1);
+}
+
+TEST_F(Renderer, ScreenshotIsAReadablePng) {
+    Solid(canvas, {0, 0}, {720, 1280}, kGreen, "bg_felt");
+    Solid(canvas, {0, 0}, {112, 158}, Color::White(), "card_back");
+    r->Render();
+    const std::string path = (std::filesystem::path(QV_BINARY_DIR) / "h_ui_render_shot.png").string();
+    ASSERT_TRUE(r->SaveScreenshot(path));
+    const PixelCanvas back = ImageCodec::DecodeFile(path);
+    ASSERT_EQ(back.width(), 360);
+    ASSERT_EQ(back.height(), 640);
+    const PixelCanvas live = r->ReadPixels();
+    EXPECT_EQ(std::memcmp(back.data(), live.data(), static_cast<size_t>(live.pitch()) * live.height()), 0);
+    std::filesystem::remove(path);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/TextScript.h"
+#include "engine/ui/Utf8.h"
+
+using namespace engine;
+
+namespace {
+
+struct Sample {
+    const char* name;
+    const char* text;
+    FontFace face;
+    bool rtl;
+};
+
+int Opaque(const PixelCanvas& c) {
+    int n = 0;
+    for (int i = 3; i < c.width() * c.height() * 4; i += 4) n += c.data()[i] > 128;
+    return n;
+}
+
+class ScriptText : public ::testing::TestWithParam<Sample> {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+TEST_P(ScriptText, RendersIntoANonEmptyImage) {
+    const Sample& s = GetParam();
+    if (!FontLibrary::Get().Available(s.face))
+        GTEST_SKIP() << "no font file for " << s.name << " in " << FontLibrary::Get().searchDirs().front()
+                     << " (install fonts-noto-core / fonts-noto-cjk)";
+    TextRequest req;
+    req.text = s.text;
+    req.pixelSize = 30;
+    req.rtl = s.rtl;
+    const TextBitmap bmp = TextRasterizer::Render(req);
+    ASSERT_FALSE(bmp.fill.empty());
+    EXPECT_GT(bmp.fill.width(), 30);
+    EXPECT_GT(Opaque(bmp.fill), 60) << s.name;
+    EXPECT_EQ(TextScript::ContainsRightToLeft(s.text), s.rtl);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptText,
+    ::testing::Values(Sample{"Latin", "Ça déjà vu, Straße", FontFace::Latin, false},
+                      Sample{"Vietnamese", "Tiếng Việt", FontFace::Latin, false},
+                      Sample{"Cyrillic", "Привет, мир", FontFace::Latin, false},
+                      Sample{"Greek", "Καλημέρα", FontFace::Latin, false},
+                      Sample{"Arabic", "مرحبا بالعالم", FontFace::Arabic, true},
+                      Sample{"Urdu", "خوش آمدید", FontFace::Arabic, true},
+                      Sample{"Devanagari", "नमस्ते दुनिया", FontFace::Devanagari, false},
+                      Sample{"Thai", "สวัสดีชาวโลก", FontFace::Thai, false},
+                      Sample{"Han", "歡迎來到遊戲", FontFace::CjkTraditional, false},
+                      Sample{"Japanese", "ようこそ世界", FontFace::CjkJapanese, false},
+                      Sample{"Hangul", "안녕하세요 세계", FontFace::CjkKorean, false}),
+    [](const ::testing::TestParamInfo<Sample>& info) { return std::string(info.param.name); });
+
+class TextSetting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (!FontLibrary::Get().Available(FontFace::Latin)) GTEST_SKIP() << "NotoSans-Regular.ttf is not installed";
+    }
+};
+
+TEST_F(TextSetting, ArabicIsShapedAndLaidOutRightToLeft) {
+    if (!FontLibrary::Get().Available(FontFace::Arabic)) GTEST_SKIP() << "NotoSansArabic is not installed";
+    TextRequest one;
+    one.text = "ب";
+    one.rtl = true;
+    TextRequest three = one;
+    three.text = "ببب";
+    // Joined letters take their narrower medial forms: shaping is on.
+    EXPECT_LT(TextRasterizer::Measure(three).x, 3 * TextRasterizer::Measure(one).x - 4);
+
+    // The first letter in reading order lands on the right.
+    TextRequest word = one;
+    word.text = "سلام";
+    const std::vector<Color> colors = {Color::Hex(0xFF0000), Color::Hex(0x0000FF), Color::Hex(0x0000FF),
+                                       Color::Hex(0x0000FF)};
+    word.glyphColors = &colors;
+    const PixelCanvas c = TextRasterizer::Render(word).fill;
+    double redX = 0, blueX = 0;
+    int reds = 0, blues = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const Color p = c.Get(x, y);
+            if (p.a < 0.5f) continue;
+            if (p.r > 0.8f && p.b < 0.2f) redX += x, ++reds;
+            if (p.b > 0.8f && p.r < 0.2f) blueX += x, ++blues;
+        }
+    ASSERT_GT(reds, 0);
+    ASSERT_GT(blues, 0);
+    EXPECT_GT(redX / reds, blueX / blues);
+}
+
+TEST_F(TextSetting, LongTextsWrapToTheWidth) {
+    TextRequest req;
+    req.text = "Clear every card on the table to win the level and earn stars";
+    req.pixelSize = 30;
+    req.wrapWidth = 240;
+    const TextBitmap bmp = TextRasterizer::Render(req);
+    EXPECT_GE(bmp.lines.size(), 3u);
+    EXPECT_LE(bmp.fill.width(), 240);
+    req.wrapWidth = 0;
+    EXPECT_EQ(TextRasterizer::Render(req).lines.size(), 1u);
+
+    if (FontLibrary::Get().Available(FontFace::CjkTraditional)) {
+        TextRequest han;
+        han.text = "清除桌上所有的牌即可過關並獲得星星";
+        han.pixelSize = 30;
+        han.wrapWidth = 200;
+        const TextBitmap h = TextRasterizer::Render(han);
+        EXPECT_GE(h.lines.size(), 2u); // no spaces, still wraps
+        EXPECT_LE(h.fill.width(), 200);
+    }
+}
+
+TEST_F(TextSetting, OutlineGrowsTheGlyphsAndBestFitShrinksTheSize) {
+    TextRequest req;
+    req.text = "1,250";
+    req.pixelSize = 36;
+    req.bold = true;
+    req.outlinePx = 2;
+    const TextBitmap bmp = TextRasterizer::Render(req);
+    ASSERT_FALSE(bmp.outline.empty());
+    EXPECT_EQ(bmp.outline.width(), bmp.fill.width());
+    EXPECT_GT(Opaque(bmp.outline), Opaque(bmp.fill) * 1.2);
+
+    TextRequest fit;
+    fit.text = "A rather long title";
+    fit.pixelSize = 44;
+    const int size = TextRasterizer::FitSize(fit, 200, 60, 12);
+    EXPECT_LT(size, 44);
+    EXPECT_GE(size, 12);
+    fit.pixelSize = size;
+    EXPECT_LE(TextRasterizer::Measure(fit).x, 200);
+    fit.pixelSize = 44;
+    EXPECT_EQ(TextRasterizer::FitSize(fit, 2000, 200, 12), 44);
+}
+
+} // namespace
