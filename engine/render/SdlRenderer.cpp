@@ -100,7 +100,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
         Log::Error(std::string("SdlRenderer: no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, window, nullptr));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
@@ -111,11 +111,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
         if (target) SDL_FreeSurface(target);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, target));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, target));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
-    : m_renderer(renderer), m_window(window), m_target(target), m_cache(std::make_unique<TextureCache>(renderer)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : m_renderer(renderer), m_target(target), m_cache(std::make_unique<TextureCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_spriteToken = SpriteRegistry::Get().changed.Add([this](const std::string& name) { m_cache->DropPrefix("s|" + name); });
     UpdateView();
@@ -130,7 +130,11 @@ SdlRenderer::~SdlRenderer() {
 
 size_t SdlRenderer::cachedTextures() const { return m_cache->size(); }
 
-Vec2 SdlRenderer::outputSize() const { return {static_cast<float>(m_outW), static_cast<float>(m_outH)}; }
+Vec2 SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
 
 void SdlRenderer::UpdateView() {
     int w = 0, h = 0;

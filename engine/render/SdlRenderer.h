@@ -43,7 +43,7 @@ public:
 
     // The last drawn frame as RGBA pixels.
     PixelCanvas ReadPixels() const;
-    // Output size in pixels.
+    // Output size in pixels now (the window may have been resized since the last frame).
     Vec2 outputSize() const;
     // Pixels per canvas unit and the canvas's top-left corner in pixels.
     float scale() const { return m_scale; }
@@ -53,7 +53,7 @@ public:
     size_t cachedTextures() const;
 
 private:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
     struct Vertex {
         float x, y, u, v;
     };
@@ -70,7 +70,6 @@ private:
     void BuildGlyphColors(const Text& text);
 
     SDL_Renderer* m_renderer = nullptr;
-    SDL_Window* m_window = nullptr;
     SDL_Surface* m_target = nullptr;
     std::unique_ptr<TextureCache> m_cache;
     UIDrawList m_list;
