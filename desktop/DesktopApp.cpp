@@ -18,6 +18,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UIEventSystem.h"
 
 using engine::Engine;
 using engine::Input;
@@ -93,23 +94,50 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(Input::WindowToCanvas({float(e.button.x), float(e.button.y)}));
+        if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(ToCanvas(e.button.x, e.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(Input::WindowToCanvas({float(e.button.x), float(e.button.y)}));
+        if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(ToCanvas(e.button.x, e.button.y));
         break;
-    case SDL_MOUSEMOTION: Input::FeedPointerMove(Input::WindowToCanvas({float(e.motion.x), float(e.motion.y)})); break;
-    case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackKey();
-        break;
+    case SDL_MOUSEMOTION: Input::FeedPointerMove(ToCanvas(e.motion.x, e.motion.y)); break;
+    case SDL_TEXTINPUT: engine::UIEventSystem::Get().FeedText(e.text.text); break;
+    case SDL_KEYDOWN: HandleKey(e.key.keysym.sym); break;
     default: break;
     }
+}
+
+void DesktopApp::HandleKey(int key) {
+    auto& events = engine::UIEventSystem::Get();
+    const bool editing = events.WantsTextInput();
+    if (editing && key == SDLK_BACKSPACE) events.FeedKey(engine::TextEditKey::Backspace);
+    else if (editing && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) events.FeedKey(engine::TextEditKey::Enter);
+    else if (editing && key == SDLK_ESCAPE) events.FeedKey(engine::TextEditKey::Escape);
+    else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::FeedBackKey();
+}
+
+engine::Vec2 DesktopApp::ToCanvas(int x, int y) const {
+    // Mouse events come in window points; the canvas is laid out in output
+    // pixels, which differ on high-density displays.
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    const engine::Vec2 out = Input::WindowSize();
+    pw = static_cast<int>(out.x);
+    ph = static_cast<int>(out.y);
+    const float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+    return Input::WindowToCanvas({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
 }
 
 void DesktopApp::PumpEvents() {
     if (!m_window) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    // The on-screen keyboard / IME follows the focused text field.
+    const bool wants = engine::UIEventSystem::Get().WantsTextInput();
+    if (wants != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wants) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
 }
 
 void DesktopApp::Present(bool last) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "desktop/DesktopOptions.h"
+#include "engine/core/Math.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -26,6 +27,8 @@ private:
     void InstallServices();
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
+    void HandleKey(int key);
+    engine::Vec2 ToCanvas(int x, int y) const;
     void Present(bool last);
     void StartScene();
     void Close();

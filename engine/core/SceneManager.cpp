@@ -36,7 +36,7 @@ Scene* SceneManager::activeScene() {
     return m_active.get();
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() { return {activeScene(), &m_persistent}; }
+std::array<Scene*, 2> SceneManager::LoadedScenes() { return {activeScene(), &m_persistent}; }
 
 void SceneManager::StepAsync() {
     for (auto& op : m_async) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     Scene* persistentScene() { return &m_persistent; }
     std::string activeSceneName() const { return m_active ? m_active->name() : std::string(); }
     // The active scene first, then the objects kept over loads.
-    std::vector<Scene*> LoadedScenes();
+    std::array<Scene*, 2> LoadedScenes();
 
     Action<const std::string&> sceneLoaded;
 
