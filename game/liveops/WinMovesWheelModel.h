@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Action.h"
+#include "game/app/BaseSingleton.h"
+
+// The win-moves wheel. So far only the game clock's second tick and the status event exist;
+// the wheel's gate and spin stamp are not kept here yet, so the event never fires.
+class WinMovesWheelModel : public BaseSingleton<WinMovesWheelModel> {
+public:
+    // Raised when the seconds to the next free spin change.
+    static inline engine::Action<> actioStatusChanged;
+
+    void TimePassOneSeconds() {}
+};
