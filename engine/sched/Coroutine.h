@@ -101,6 +101,10 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// With GCC 12, a capturing lambda written inside the co_await expression is
+// destroyed twice; build the awaitable first and await it by name:
+//   WaitUntil arrived([reply] { return reply->done; });
+//   co_await arrived;
 struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
