@@ -1,6 +1,7 @@
 #include "desktop/TestScene.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
 #include "engine/ui/Text.h"
+#include "game/app/AudioManager.h"
+#include "game/app/DataManager.h"
+#include "game/app/InAppPurchaseItem.h"
+#include "game/app/SystemNotify.h"
+#include "game/app/SystemPorting.h"
+#include "game/app/TimeManager.h"
+#include "game/app/VideoResquet.h"
 
 using namespace engine;
 
@@ -37,6 +45,86 @@ Text* Label(const std::string& s, GameObject* parent, Vec2 pos, Vec2 size, int f
     return t;
 }
 
+// Shows the coin balance and follows its changes until the label goes away.
+class CoinCounter : public Component {
+public:
+    explicit CoinCounter(Text* text) : label(text) {}
+    Text* label;
+
+protected:
+    void OnEnable() override {
+        m_token = DataManager::Instance().actionCoinsChange.Add([this] { Refresh(); });
+        Refresh();
+    }
+    void OnDisable() override { DataManager::Instance().actionCoinsChange.Remove(m_token); }
+
+private:
+    void Refresh() { label->SetText(std::to_string(DataManager::Instance().GetCoinsCount())); }
+    int m_token = 0;
+};
+
+// The game clock, refreshed on its once-per-second tick.
+class ClockLabel : public Component {
+public:
+    explicit ClockLabel(Text* text) : label(text) {}
+    Text* label;
+
+protected:
+    void Update() override {
+        TimeManager* clock = TimeManager::Instance();
+        if (!clock) return;
+        const DateTime& t = clock->dateTime;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
+        const std::string now = buf;
+        if (now != m_shown) label->SetText(m_shown = now);
+    }
+
+private:
+    std::string m_shown;
+};
+
+Button* ActionButton(const std::string& sprite, const std::string& caption, GameObject* parent, Vec2 pos,
+                     std::function<void()> onTap) {
+    GameObject* go = Sprite(sprite, parent, pos, {300, 100})->gameObject();
+    auto* button = go->AddComponent<Button>();
+    Text* t = Label(caption, go, {0, 0}, {280, 90}, Text::kButtonSize, PaletteRole::TextOnButton);
+    t->SetBold(true);
+    t->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
+    button->onClick.Add([onTap = std::move(onTap)] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
+        onTap();
+    });
+    return button;
+}
+
+// The services that live for the whole process, as the loader creates them.
+void StartServices() {
+    DataManager::Instance();
+    TimeManager::CreatTimeManager();
+    AudioManager::CreatAudioManager();
+    SystemNotify::Create();
+}
+
+// HUD numbers are bold with an outline.
+Text* HudLabel(GameObject* parent) {
+    Text* t = Label("", parent, {0, 0}, parent->transform().size(), Text::kBodySize, PaletteRole::TextOnButton);
+    t->SetBold(true);
+    t->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
+    return t;
+}
+
+void BuildHud(GameObject* root) {
+    Sprite("icon_coin", root, {-290, 590}, {64, 64});
+    GameObject* coins = Box("coins", root, {-170, 590}, {160, 64});
+    Text* coinText = HudLabel(coins);
+    coins->AddComponent<CoinCounter>(coinText);
+
+    Sprite("icon_clock", root, {130, 590}, {56, 56});
+    GameObject* clock = Box("clock", root, {240, 590}, {170, 64});
+    clock->AddComponent<ClockLabel>(HudLabel(clock));
+}
+
 void Build() {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<Canvas>();
@@ -60,17 +148,14 @@ void Build() {
         card->transform().SetLocalRotation(-8.f + 4.f * static_cast<float>(i));
     }
 
-    GameObject* button = Sprite("button_primary", root, {0, -540}, {300, 100})->gameObject();
-    button->AddComponent<Button>();
-    Text* play = Label("Play", button, {0, 0}, {280, 90}, Text::kButtonSize, PaletteRole::TextOnButton);
-    play->SetBold(true);
-    play->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
+    StartServices();
+    BuildHud(root);
+    ActionButton("button_secondary", "Free video", root, {-165, -560},
+                 [] { SystemPorting::OpenVideoAd(VideoResquet::free_gems); });
+    Button* buy = ActionButton("button_primary", "Buy coins", root, {165, -560},
+                               [] { SystemPorting::BuyItem(InAppPurchaseItem::coins); });
     // The next thing to tap pulses gently.
-    Tweens::DOScale(button->transform(), 1.06f, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
-
-    Sprite("icon_coin", root, {-290, 590}, {64, 64});
-    Sprite("icon_gem", root, {-190, 590}, {64, 64});
-    Sprite("icon_heart", root, {290, 590}, {64, 64});
+    Tweens::DOScale(buy->transform(), 1.06f, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
 }
 
 } // namespace
