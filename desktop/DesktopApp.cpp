@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "desktop/SandboxHost.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/host/Game.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SqlitePrefs.h"
@@ -68,6 +70,8 @@ void DesktopApp::InstallServices() {
     engine::Prefs::Set(std::make_unique<engine::SqlitePrefs>(engine::Paths::PersistentDataPath() / "prefs.db"));
     if (!m_opt.server.empty()) engine::HttpSettings::SetServer(m_opt.server);
     if (!m_opt.headless) engine::Audio::Set(std::make_shared<engine::SdlAudio>());
+    m_host = std::make_shared<SandboxHost>(m_opt.headless ? SandboxHost::Mode::Headless : SandboxHost::Mode::Overlay);
+    qorvane::Game::SetHost(m_host);
 }
 
 void DesktopApp::StartScene() {
@@ -83,9 +87,12 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             m_minimised = true;
             Engine::Get().SetPaused(true);
+            if (m_host) m_host->OnPause();
         } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+            const bool resumed = m_minimised;
             m_minimised = false;
             Engine::Get().SetPaused(false);
+            if (resumed && m_host) m_host->OnResume();
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             if (auto* r = dynamic_cast<engine::SdlRenderer*>(m_renderer.get())) {
                 const engine::Vec2 out = r->outputSize();
@@ -180,6 +187,8 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::Close() {
+    if (m_host) qorvane::Game::SetHost(nullptr);
+    m_host.reset();
     engine::Engine::Reset();
     engine::Audio::Reset();
     m_renderer.reset();

@@ -6,6 +6,7 @@
 
 struct SDL_Window;
 union SDL_Event;
+class SandboxHost;
 
 namespace engine {
 class IRenderer;
@@ -36,6 +37,7 @@ private:
     DesktopOptions m_opt;
     SDL_Window* m_window = nullptr;
     std::unique_ptr<engine::IRenderer> m_renderer;
+    std::shared_ptr<SandboxHost> m_host;
     bool m_firstPresented = false;
     bool m_running = true;
     bool m_minimised = false;
