@@ -43,7 +43,10 @@ TEST(Window, DrawsTheCheckSceneIntoARealWindow) {
     const fs::path dir = fs::temp_directory_path() / ("qv_window_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png";
-    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + QV_BINARY_DIR +
+    // The GL driver is unloaded at exit, after which the leak checker can no
+    // longer tell its allocations from ours; our own code is leak-checked by
+    // the in-process tests.
+    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + QV_BINARY_DIR +
                             "/desktop/qorvane' --frames 20 --data-dir '" + dir.string() + "' --screenshot '" +
                             shot.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
