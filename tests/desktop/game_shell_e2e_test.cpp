@@ -1,0 +1,90 @@
+// The whole game as it stands, headless: the check scene with the lasting
+// services, the sandbox host answering at once, taps on its buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "desktop/SandboxHost.h"
+#include "desktop/TestScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/Game.h"
+#include "engine/io/MemoryPrefs.h"
+#include "engine/io/Prefs.h"
+#include "engine/net/Http.h"
+#include "engine/ui/Button.h"
+#include "game/app/DataManager.h"
+#include "game/app/SingletonRegistry.h"
+#include "game/app/SystemNotify.h"
+#include "game/app/TimeManager.h"
+#include "game/shop/UIShopCoins.h"
+#include "support/EngineFixture.h"
+
+using engine::GameObject;
+
+namespace {
+
+class GameShell : public qvtest::EngineFixture {
+protected:
+    std::shared_ptr<engine::NullAudio> audio = std::make_shared<engine::NullAudio>();
+    std::shared_ptr<SandboxHost> host;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SingletonRegistry::ResetAll();
+        SystemNotify::ResetState();
+        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>());
+        engine::Audio::Set(audio);
+        engine::Http::InstallFake();
+        host = std::make_shared<SandboxHost>(SandboxHost::Mode::Headless);
+        qorvane::Game::SetHost(host);
+        TestScene::Register();
+        engine::SceneManager::Get().LoadScene(TestScene::kName);
+        Frames(3);
+    }
+    void TearDown() override {
+        qorvane::Game::SetHost(nullptr);
+        host.reset();
+        EngineFixture::TearDown();
+        engine::Http::Reset();
+        engine::Audio::Reset();
+    }
+    void Tap(const char* objectName) {
+        GameObject* go = GameObject::Find(objectName);
+        ASSERT_NE(go, nullptr) << objectName;
+        go->GetComponent<engine::Button>()->Press();
+        Frames(3); // request, host answer, delivery
+    }
+};
+
+TEST_F(GameShell, ServicesRunMusicPlaysAndTheClockTicks) {
+    ASSERT_NE(TimeManager::Instance(), nullptr);
+    ASSERT_NE(SystemNotify::Instance(), nullptr);
+    const auto& plays = audio->Plays();
+    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](const auto& p) { return p.clip == "bg" && p.loop; }));
+    EXPECT_TRUE(SystemNotify::isVideoReady); // the host said so at start
+
+    int ticks = 0;
+    TimeManager::Instance()->onSecondTick.Add([&] { ++ticks; });
+    const DateTime before = TimeManager::Instance()->dateTime;
+    RunFor(3.0f);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_NEAR(TimeManager::Instance()->dateTime.SecondsSince(before), 3.0, 0.05);
+}
+
+TEST_F(GameShell, VideoAndPurchaseRoundTripsPayOnce) {
+    ASSERT_EQ(DataManager::Instance().GetCoinsCount(), 0);
+    Tap("button_secondary"); // free video: 10 coins
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 10);
+    Tap("button_primary"); // the first coin pack
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 10 + UIShopCoins::itemsCoins[0]);
+    Frames(10);
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 10 + UIShopCoins::itemsCoins[0]);
+    const auto& plays = audio->Plays();
+    EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](const auto& p) { return p.clip == "button_taped"; }));
+}
+
+} // namespace
