@@ -19,6 +19,7 @@
 #include "engine/net/HttpSettings.h"
 #include "engine/platform/Input.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UIEventSystem.h"
 
@@ -54,7 +55,20 @@ bool DesktopApp::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, 270, 480);
-    auto renderer = engine::SdlRenderer::ForWindow(m_window, true);
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(m_window, &w, &h);
+    Input::SetWindowSize(w, h);
+    return true;
+}
+
+bool DesktopApp::OpenRenderer() {
+    if (m_renderer) return true;
+    // Made once the first frame has built its scene: creating the renderer
+    // can take long (software GL), and that scene's sprites and texts are
+    // painted meanwhile.
+    const engine::Vec2 size = Input::WindowSize();
+    auto renderer = engine::SdlRenderer::ForWindow(
+        m_window, true, engine::PaintAhead::Start(static_cast<int>(size.x), static_cast<int>(size.y)));
     if (!renderer) {
         Log::Error("cannot create a renderer for the window");
         return false;
@@ -180,6 +194,10 @@ int DesktopApp::Run() {
         }
         Engine::Get().Tick(dt);
         ++frame;
+        if (!OpenRenderer()) {
+            Engine::Get().FlushAll();
+            return 1;
+        }
         Present((m_opt.frames >= 0 && frame >= m_opt.frames) || Engine::Get().QuitRequested());
     }
     Engine::Get().FlushAll();

@@ -24,7 +24,9 @@ public:
     int Run();
 
 private:
+    // The window first, then (after the first frame's update) its renderer.
     bool Open();
+    bool OpenRenderer();
     void InstallServices();
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);

@@ -28,14 +28,24 @@ void BackgroundPainter::Felt(PixelCanvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     SpritePainter::Fill(c, [](float, float) { return -1e9f; },
                         Paint::Vertical(Palette::Of(PaletteRole::FeltTop), Palette::Of(PaletteRole::FeltBottom), 0, h));
-    // Darker towards the corners, as a lit table.
-    const float cx = w / 2, cy = h / 2, reach = std::hypot(cx, cy);
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / reach;
-            const float a = std::clamp((d - 0.55f) / 0.45f, 0.0f, 1.0f) * 0.28f;
-            if (a > 0) c.Blend(x, y, Color::Black(), a);
-        }
+    // Darker towards the corners, as a lit table. Nothing darkens inside the
+    // middle disc, so each row starts its work where the disc ends.
+    const float cx = w / 2, cy = h / 2, reach = Sdf::Length(cx, cy);
+    const float clear = 0.55f * reach * 0.999f;
+    auto shade = [&](int x, int y, float dy) {
+        const float d = Sdf::Length(x + 0.5f - cx, dy) / reach;
+        const float a = std::clamp((d - 0.55f) / 0.45f, 0.0f, 1.0f) * 0.28f;
+        if (a > 0) c.Blend(x, y, Color::Black(), a);
+    };
+    for (int y = 0; y < c.height(); ++y) {
+        const float dy = y + 0.5f - cy;
+        const float half = clear > std::fabs(dy) ? std::sqrt(clear * clear - dy * dy) : -1.0f;
+        // Pixels [from, to] lie inside the disc.
+        const int from = std::clamp(static_cast<int>(std::ceil(cx - 0.5f - half)), 0, c.width());
+        const int to = std::clamp(static_cast<int>(std::floor(cx - 0.5f + half)), from - 1, c.width() - 1);
+        for (int x = 0; x < from; ++x) shade(x, y, dy);
+        for (int x = to + 1; x < c.width(); ++x) shade(x, y, dy);
+    }
 }
 
 void BackgroundPainter::Register(SpriteRegistry& reg) {

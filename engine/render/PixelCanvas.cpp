@@ -33,6 +33,14 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     uint8_t* p = &m_px[(static_cast<size_t>(y) * m_w + x) * 4];
     const float sa = c.a * coverage;
     if (sa <= 0) return;
+    if (sa == 1.0f || p[3] == 0) {
+        // Nothing of the old pixel shows through: the general formula reduces to the source.
+        p[0] = ToByte(c.r);
+        p[1] = ToByte(c.g);
+        p[2] = ToByte(c.b);
+        p[3] = ToByte(sa);
+        return;
+    }
     const float da = p[3] / 255.f;
     const float oa = sa + da * (1 - sa);
     if (oa <= 0) return;
@@ -41,6 +49,19 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     p[1] = ToByte(c.g * ks + p[1] / 255.f * kd);
     p[2] = ToByte(c.b * ks + p[2] / 255.f * kd);
     p[3] = ToByte(oa);
+}
+
+void PixelCanvas::BlendRow(int x0, int x1, int y, Color c) {
+    if (y < 0 || y >= m_h) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, m_w);
+    if (c.a != 1.0f) {
+        for (int x = x0; x < x1; ++x) Blend(x, y, c, 1.0f);
+        return;
+    }
+    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+    uint8_t* row = &m_px[static_cast<size_t>(y) * m_w * 4];
+    for (int x = x0; x < x1; ++x) std::copy(px, px + 4, row + x * 4);
 }
 
 void PixelCanvas::BlendMask(const uint8_t* mask, int mw, int mh, int mpitch, int x, int y, Color c) {

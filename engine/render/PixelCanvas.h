@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     // Fills the region where `sdf(x, y)` (signed distance in pixels, negative
     // inside) is below zero, anti-aliased over one pixel, within the bounds
     // [x0, x1) x [y0, y1). `soft` widens the edge (shadows).
+    // `sdf` must not change faster than the distance moved (true of exact
+    // distances and of their min, max, abs and offsets): blocks of pixels
+    // wholly inside or outside are told from their centre alone.
     template <class Sdf>
     void Fill(const Sdf& sdf, const Paint& paint, float x0, float y0, float x1, float y1, float soft = 1.0f);
 
@@ -53,6 +57,18 @@ public:
     bool AnyOpaque() const;
 
 private:
+    // Blocks are split in four per side down to kPixelBlock, then evaluated per pixel.
+    static constexpr int kTopBlock = 64, kPixelBlock = 4;
+    // Float rounding in a distance is far below this (pixels).
+    static constexpr float kSlack = 0.01f;
+
+    template <class Sdf>
+    void FillBlocks(const Sdf& sdf, const Paint& paint, int x0, int y0, int x1, int y1, float soft, int size);
+    template <class Sdf>
+    void FillPixels(const Sdf& sdf, const Paint& paint, int x0, int y0, int x1, int y1, float inv);
+    // Blends `c` at full coverage over the pixels [x0, x1) of row y.
+    void BlendRow(int x0, int x1, int y, Color c);
+
     int m_w = 0, m_h = 0;
     std::vector<uint8_t> m_px;
 };
@@ -63,7 +79,36 @@ void PixelCanvas::Fill(const Sdf& sdf, const Paint& paint, float fx0, float fy0,
     const int y0 = fy0 < 0 ? 0 : static_cast<int>(fy0);
     const int x1 = fx1 > m_w ? m_w : static_cast<int>(fx1 + 1);
     const int y1 = fy1 > m_h ? m_h : static_cast<int>(fy1 + 1);
-    const float inv = 1.0f / (soft > 0 ? soft : 1.0f);
+    FillBlocks(sdf, paint, x0, y0, x1, y1, soft > 0 ? soft : 1.0f, kTopBlock);
+}
+
+template <class Sdf>
+void PixelCanvas::FillBlocks(const Sdf& sdf, const Paint& paint, int x0, int y0, int x1, int y1, float soft, int size) {
+    // A pixel is skipped when its coverage 0.5 - d / soft is at most 0 and
+    // fully covered when it is at least 1; the distance anywhere in a block is
+    // the centre's give or take the half diagonal.
+    const float edge = 0.5f * soft;
+    for (int by = y0; by < y1; by += size) {
+        const int ey = by + size < y1 ? by + size : y1;
+        for (int bx = x0; bx < x1; bx += size) {
+            const int ex = bx + size < x1 ? bx + size : x1;
+            const float hx = (ex - bx - 1) * 0.5f, hy = (ey - by - 1) * 0.5f;
+            const float reach = std::sqrt(hx * hx + hy * hy) + kSlack;
+            const float d = sdf((bx + ex) * 0.5f, (by + ey) * 0.5f);
+            if (d - reach >= edge) continue;
+            if (d + reach <= -edge) {
+                for (int y = by; y < ey; ++y) BlendRow(bx, ex, y, paint.At(y + 0.5f));
+            } else if (size > kPixelBlock) {
+                FillBlocks(sdf, paint, bx, by, ex, ey, soft, size / 4);
+            } else {
+                FillPixels(sdf, paint, bx, by, ex, ey, 1.0f / soft);
+            }
+        }
+    }
+}
+
+template <class Sdf>
+void PixelCanvas::FillPixels(const Sdf& sdf, const Paint& paint, int x0, int y0, int x1, int y1, float inv) {
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
         const Color c = paint.At(py);

@@ -11,14 +11,20 @@ namespace engine {
 // Coordinates are canvas pixels, y down.
 class Sdf {
 public:
-    static float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+    // The length of (x, y), rounded exactly as std::hypot rounds it but
+    // without its overflow handling, which pixel coordinates never need.
+    static float Length(float x, float y) {
+        return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+    }
+
+    static float Circle(float x, float y, float cx, float cy, float r) { return Length(x - cx, y - cy) - r; }
 
     // A rectangle centred on (cx, cy) with half extents (hw, hh) and corner radius r.
     static float RoundBox(float x, float y, float cx, float cy, float hw, float hh, float r) {
         r = std::min({r, hw, hh});
         const float qx = std::fabs(x - cx) - hw + r, qy = std::fabs(y - cy) - hh + r;
         const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-        return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - r;
+        return Length(ox, oy) + std::min(std::max(qx, qy), 0.0f) - r;
     }
 
     // Distance to the segment a-b (a capsule of width 2w is Segment - w).
@@ -26,7 +32,7 @@ public:
         const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
         const float len2 = dx * dx + dy * dy;
         const float h = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
-        return std::hypot(px - dx * h, py - dy * h);
+        return Length(px - dx * h, py - dy * h);
     }
 
     // A closed polygon (any winding, not self-intersecting).
@@ -53,7 +59,7 @@ public:
         float py = (cy + size * 0.5f - y) / size * 1.1f + 0.0f;
         float d;
         if (py + px > 1.0f) {
-            d = std::hypot(px - 0.25f, py - 0.75f) - std::sqrt(2.0f) / 4.0f;
+            d = Length(px - 0.25f, py - 0.75f) - std::sqrt(2.0f) / 4.0f;
         } else {
             const float a = (px) * (px) + (py - 1.0f) * (py - 1.0f);
             const float m = 0.5f * std::max(px + py, 0.0f);

@@ -1,7 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <SDL.h>
@@ -9,27 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawCost.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICoordinates.h"
-#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
 
-constexpr int kMaxTexture = 4096;
 constexpr float kHalfW = UICoordinates::kWidth / 2, kHalfH = UICoordinates::kHeight / 2;
-
-// Texture resolution follows the object's scale in half-octave steps, so a
-// scale tween re-paints a sprite a couple of times rather than every frame.
-float Quantize(float s) {
-    if (!(s > 1e-4f) || !std::isfinite(s)) return 1.0f;
-    const float steps = std::round(std::log2(s) * 2.0f) / 2.0f;
-    return std::clamp(std::exp2(steps), 0.25f, 4.0f);
-}
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -37,23 +27,6 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 
 int ColumnOf(TextAnchor a) { return static_cast<int>(a) % 3; }
 int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }
-
-void AppendInt(std::string& s, long long v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    s.append(buf, r.ptr);
-    s.push_back(',');
-}
-
-uint64_t HashColors(const std::vector<Color>& colors) {
-    uint64_t h = 1469598103934665603ull;
-    for (const Color& c : colors)
-        for (float f : {c.r, c.g, c.b, c.a}) {
-            h ^= Byte(f);
-            h *= 1099511628211ull;
-        }
-    return h;
-}
 
 // The point on the rect's edge in direction `a` (radians) from its centre.
 Vec2 EdgePoint(Rect r, float a) {
@@ -74,33 +47,21 @@ float RadialStart(int origin) {
     }
 }
 
-Rect FitAspect(Rect r, Vec2 native) {
-    if (native.x <= 0 || native.y <= 0 || r.w <= 0 || r.h <= 0) return r;
-    const float aspect = native.x / native.y;
-    if (r.w / r.h > aspect) {
-        const float w = r.h * aspect;
-        r.x += (r.w - w) / 2;
-        r.w = w;
-    } else {
-        const float h = r.w / aspect;
-        r.y += (r.h - h) / 2;
-        r.h = h;
-    }
-    return r;
-}
-
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync, std::unique_ptr<PaintAhead> ahead) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (ahead) ahead->Wait();
     if (!r) {
         Log::Error(std::string("SdlRenderer: no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(r, nullptr));
+    renderer->Adopt(std::move(ahead));
+    return renderer;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
@@ -128,6 +89,11 @@ SdlRenderer::~SdlRenderer() {
     if (m_target) SDL_FreeSurface(m_target);
 }
 
+void SdlRenderer::Adopt(std::unique_ptr<PaintAhead> ahead) {
+    if (ahead) ahead->Wait();
+    m_ahead = std::move(ahead);
+}
+
 size_t SdlRenderer::cachedTextures() const { return m_cache->size(); }
 
 Vec2 SdlRenderer::outputSize() const {
@@ -136,12 +102,16 @@ Vec2 SdlRenderer::outputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float SdlRenderer::CanvasScale(int outputWidth, int outputHeight) {
+    return std::min(std::max(outputWidth, 1) / UICoordinates::kWidth, std::max(outputHeight, 1) / UICoordinates::kHeight);
+}
+
 void SdlRenderer::UpdateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     m_outW = std::max(w, 1);
     m_outH = std::max(h, 1);
-    m_scale = std::min(m_outW / UICoordinates::kWidth, m_outH / UICoordinates::kHeight);
+    m_scale = CanvasScale(m_outW, m_outH);
     m_ox = std::round((m_outW - UICoordinates::kWidth * m_scale) / 2);
     m_oy = std::round((m_outH - UICoordinates::kHeight * m_scale) / 2);
 }
@@ -165,6 +135,7 @@ void SdlRenderer::Render() {
         if (DrawCost::Shows(item)) Draw(item);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_cache->Trim(m_frame);
+    m_ahead.reset();
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(m_renderer); }
@@ -197,17 +168,12 @@ void SdlRenderer::Draw(const UIDrawItem& item) {
     }
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const std::string& sprite, int w, int h, float ppu) {
-    m_key.assign("s|");
-    m_key.append(sprite);
-    m_key.push_back('|');
-    AppendInt(m_key, w);
-    AppendInt(m_key, h);
-    AppendInt(m_key, std::lround(ppu * 100));
-    if (TextureCache::Entry* e = m_cache->Find(m_key, m_frame)) return e->fill;
-    PixelCanvas canvas(w, h);
-    SpriteRegistry::Get().Paint(sprite, canvas, ppu);
-    return m_cache->Insert(m_key, canvas, nullptr, m_frame)->fill;
+SDL_Texture* SdlRenderer::SpriteTexture() {
+    const SpriteJob& job = m_spriteJob;
+    if (TextureCache::Entry* e = m_cache->Find(job.key, m_frame)) return e->fill;
+    PixelCanvas canvas;
+    if (!m_ahead || !m_ahead->TakeSprite(job.key, canvas)) canvas = job.Paint();
+    return m_cache->Insert(job.key, canvas, nullptr, m_frame)->fill;
 }
 
 void SdlRenderer::AddFan(const Affine2& world, const Vertex* v, int n, Color top, Color bottom, float yTop,
@@ -238,17 +204,13 @@ void SdlRenderer::Submit(SDL_Texture* texture) {
 }
 
 void SdlRenderer::DrawImage(const UIDrawItem& item, const Image& img) {
-    Rect r = img.LocalRect();
-    if (img.preserveAspect() && !img.sprite().empty()) r = FitAspect(r, SpriteRegistry::Get().NativeSize(img.sprite()));
     const Affine2& m = item.world;
-    const float qx = Quantize(std::hypot(m.a, m.b)), qy = Quantize(std::hypot(m.c, m.d));
     SDL_Texture* tex = nullptr;
-    if (!img.sprite().empty()) {
-        const int w = std::clamp(static_cast<int>(std::lround(r.w * m_scale * qx)), 1, kMaxTexture);
-        const int h = std::clamp(static_cast<int>(std::lround(r.h * m_scale * qy)), 1, kMaxTexture);
-        tex = SpriteTexture(img.sprite(), w, h, m_scale * std::sqrt(qx * qy));
+    if (m_spriteJob.Describe(img, m, m_scale)) {
+        tex = SpriteTexture();
         if (!tex) return;
     }
+    const Rect r = m_spriteJob.rect;
     const float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
     auto at = [&](float x, float y) { return Vertex{x, y, (x - x0) / r.w, (y1 - y) / r.h}; };
     m_poly.clear();
@@ -296,57 +258,18 @@ void SdlRenderer::DrawImage(const UIDrawItem& item, const Image& img) {
     Submit(tex);
 }
 
-void SdlRenderer::BuildGlyphColors(const Text& t) {
-    const RichText::Result& p = t.parsed();
-    const size_t n = Utf8::CodePointCount(p.plain);
-    const Color base{t.color().r, t.color().g, t.color().b, 1};
-    m_glyphColors.assign(n, base);
-    for (const auto& span : p.spans)
-        for (size_t i = span.begin; i < std::min(span.end, n); ++i) m_glyphColors[i] = span.color;
-    if (const auto& hook = t.glyphColor())
-        for (size_t i = 0; i < n; ++i) m_glyphColors[i] = hook(static_cast<int>(i), m_glyphColors[i]);
-}
-
 void SdlRenderer::DrawText(const UIDrawItem& item, const Text& t) {
-    const RichText::Result& parsed = t.parsed();
     const Rect r = t.LocalRect();
     const Affine2& m = item.world;
-    const float ppx = m_scale * Quantize(std::sqrt(std::fabs(m.a * m.d - m.b * m.c)));
-    const bool baked = !parsed.spans.empty() || static_cast<bool>(t.glyphColor());
-    if (baked) BuildGlyphColors(t);
-
-    TextRequest req;
-    req.text = parsed.plain;
-    req.glyphColors = baked ? &m_glyphColors : nullptr;
-    req.pixelSize = std::max(1, static_cast<int>(std::lround(t.fontSize() * ppx)));
-    req.bold = t.bold();
-    req.outlinePx = t.hasOutline() ? std::max(1, static_cast<int>(std::lround(t.outlineWidth() * ppx))) : 0;
-    req.lineSpacing = t.lineSpacing();
-    req.align = ColumnOf(t.effectiveAlignment());
-    req.rtl = t.isRightToLeft();
-    req.wrapWidth = t.wrap() && r.w > 0 ? std::max(1, static_cast<int>(r.w * ppx)) : 0;
-
-    m_key.assign("t|");
-    m_key.append(parsed.plain);
-    m_key.push_back('\x1f');
-    for (long long v : {static_cast<long long>(req.pixelSize), static_cast<long long>(req.bold),
-                        static_cast<long long>(req.outlinePx), std::llround(req.lineSpacing * 100),
-                        static_cast<long long>(req.align), static_cast<long long>(req.rtl),
-                        static_cast<long long>(req.wrapWidth)})
-        AppendInt(m_key, v);
-    if (baked) AppendInt(m_key, static_cast<long long>(HashColors(m_glyphColors) >> 1));
-    const int boxW = static_cast<int>(r.w * ppx), boxH = static_cast<int>(r.h * ppx);
-    const int minSize = std::max(1, static_cast<int>(std::lround(t.bestFitMinSize() * ppx)));
-    if (t.bestFit()) {
-        AppendInt(m_key, minSize);
-        AppendInt(m_key, boxW);
-        AppendInt(m_key, boxH);
-    }
-    TextureCache::Entry* e = m_cache->Find(m_key, m_frame);
+    m_textJob.Describe(t, m, m_scale);
+    const TextJob& job = m_textJob;
+    const float ppx = job.pixelsPerUnit;
+    const bool baked = job.baked;
+    TextureCache::Entry* e = m_cache->Find(job.key, m_frame);
     if (!e) {
-        if (t.bestFit() && boxW > 0 && boxH > 0) req.pixelSize = TextRasterizer::FitSize(req, boxW, boxH, minSize);
-        const TextBitmap bmp = TextRasterizer::Render(req);
-        e = m_cache->Insert(m_key, bmp.fill, &bmp.outline, m_frame);
+        TextBitmap bmp;
+        if (!m_ahead || !m_ahead->TakeText(job.key, bmp)) bmp = job.Set();
+        e = m_cache->Insert(job.key, bmp.fill, &bmp.outline, m_frame);
         e->lines = bmp.lines;
         e->margin = bmp.margin;
     }

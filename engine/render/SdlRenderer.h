@@ -7,6 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/SpriteJob.h"
+#include "engine/render/TextJob.h"
 #include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
@@ -18,6 +20,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class TextureCache;
+class PaintAhead;
 class Image;
 class Text;
 
@@ -30,11 +33,18 @@ class Text;
 // fade does not set the text again).
 class SdlRenderer final : public IRenderer {
 public:
-    // Draws into a window (hardware renderer when there is one).
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true);
+    // Draws into a window (hardware renderer when there is one). Sprites and
+    // texts painted ahead meanwhile are waited for and used by the first frame.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true,
+                                                  std::unique_ptr<PaintAhead> ahead = nullptr);
     // Draws into an in-memory image of the given size (software renderer).
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;
+    // Output pixels per canvas unit for an output of this size (letterboxed).
+    static float CanvasScale(int outputWidth, int outputHeight);
+    // Waits for sprites and texts painted ahead; the next frame uses them
+    // instead of painting its own, and drops what it does not show.
+    void Adopt(std::unique_ptr<PaintAhead> ahead);
 
     void Render() override;
     void Present() override;
@@ -62,16 +72,16 @@ private:
     void DrawImage(const UIDrawItem& item, const Image& image);
     void DrawText(const UIDrawItem& item, const Text& text);
     void ApplyClip(const UIDrawItem& item);
-    SDL_Texture* SpriteTexture(const std::string& sprite, int w, int h, float ppu);
+    SDL_Texture* SpriteTexture();
     // Appends a polygon (fan around its first vertex) in local units.
     void AddFan(const Affine2& world, const Vertex* v, int n, Color top, Color bottom, float yTop, float yBottom);
     void Submit(SDL_Texture* texture);
     Vec2 ToPixels(const Affine2& world, float x, float y) const;
-    void BuildGlyphColors(const Text& text);
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;
     std::unique_ptr<TextureCache> m_cache;
+    std::unique_ptr<PaintAhead> m_ahead; // until the first frame is drawn
     UIDrawList m_list;
     float m_scale = 1, m_ox = 0, m_oy = 0;
     int m_outW = 0, m_outH = 0;
@@ -85,8 +95,8 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Vertex> m_poly;
-    std::string m_key;
-    std::vector<Color> m_glyphColors;
+    SpriteJob m_spriteJob;
+    TextJob m_textJob;
 };
 
 } // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/PaintAhead.h"
+
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawCost.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+std::unique_ptr<PaintAhead> PaintAhead::Start(int outputWidth, int outputHeight) {
+    std::unique_ptr<PaintAhead> ahead(new PaintAhead());
+    const float scale = SdlRenderer::CanvasScale(outputWidth, outputHeight);
+    UIDrawList list;
+    list.Build();
+    SpriteJob sprite;
+    TextJob text;
+    for (const UIDrawItem& item : list.items()) {
+        if (!DrawCost::Shows(item)) continue;
+        if (item.graphic->kind() == Graphic::Kind::Image) {
+            if (sprite.Describe(static_cast<const Image&>(*item.graphic), item.world, scale) &&
+                ahead->m_spriteIndex.emplace(sprite.key, ahead->m_sprites.size()).second)
+                ahead->m_sprites.push_back(sprite);
+        } else {
+            text.Describe(static_cast<const Text&>(*item.graphic), item.world, scale);
+            if (ahead->m_textIndex.emplace(text.key, ahead->m_texts.size()).second) ahead->m_texts.push_back(text);
+        }
+    }
+    if (ahead->jobs() == 0) return ahead;
+    try {
+        ahead->m_worker = std::thread([raw = ahead.get()] { raw->Run(); });
+    } catch (const std::system_error& e) {
+        // Without a thread the first frame paints everything itself.
+        Log::Warning(std::string("PaintAhead: no worker thread: ") + e.what());
+        ahead->m_sprites.clear();
+        ahead->m_texts.clear();
+        ahead->m_spriteIndex.clear();
+        ahead->m_textIndex.clear();
+    }
+    return ahead;
+}
+
+PaintAhead::~PaintAhead() { Wait(); }
+
+void PaintAhead::Run() {
+    m_painted.reserve(m_sprites.size());
+    for (const SpriteJob& job : m_sprites) m_painted.push_back(job.Paint());
+    m_set.reserve(m_texts.size());
+    for (const TextJob& job : m_texts) m_set.push_back(job.Set());
+}
+
+void PaintAhead::Wait() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
+bool PaintAhead::TakeSprite(const std::string& key, PixelCanvas& out) {
+    Wait();
+    const auto it = m_spriteIndex.find(key);
+    if (it == m_spriteIndex.end() || it->second >= m_painted.size()) return false;
+    out = std::move(m_painted[it->second]);
+    m_spriteIndex.erase(it);
+    return true;
+}
+
+bool PaintAhead::TakeText(const std::string& key, TextBitmap& out) {
+    Wait();
+    const auto it = m_textIndex.find(key);
+    if (it == m_textIndex.end() || it->second >= m_set.size()) return false;
+    out = std::move(m_set[it->second]);
+    m_textIndex.erase(it);
+    return true;
+}
+
+} // namespace engine

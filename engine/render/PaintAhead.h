@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/SpriteJob.h"
+#include "engine/render/TextJob.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace engine {
+
+// Paints the sprites and sets the texts that the loaded scenes show, on a
+// worker thread, for a window whose renderer is still being created: that
+// takes long on some systems (software GL) and the main thread only waits on
+// it. The renderer adopts the results on its first frame; what that frame
+// no longer shows is dropped, and what it shows anew is painted then.
+//
+// The jobs are plain copies taken on the main thread. Until Wait() returns,
+// the main thread must not paint sprites, set text, open fonts or change
+// the sprite registry (SdlRenderer::ForWindow waits before it returns).
+class PaintAhead {
+public:
+    // Starts on what the loaded scenes show at an output of this many pixels.
+    static std::unique_ptr<PaintAhead> Start(int outputWidth, int outputHeight);
+    ~PaintAhead();
+    PaintAhead(const PaintAhead&) = delete;
+    PaintAhead& operator=(const PaintAhead&) = delete;
+
+    void Wait();
+    // Moves the result painted for a texture key out; false when there is none.
+    bool TakeSprite(const std::string& key, PixelCanvas& out);
+    bool TakeText(const std::string& key, TextBitmap& out);
+    size_t jobs() const { return m_sprites.size() + m_texts.size(); }
+
+private:
+    PaintAhead() = default;
+    void Run();
+
+    std::vector<SpriteJob> m_sprites;
+    std::vector<PixelCanvas> m_painted;
+    std::vector<TextJob> m_texts;
+    std::vector<TextBitmap> m_set;
+    std::unordered_map<std::string, size_t> m_spriteIndex, m_textIndex;
+    std::thread m_worker;
+};
+
+} // namespace engine

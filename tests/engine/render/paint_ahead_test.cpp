@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/PaintAhead.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Sprites whose painter counts its calls (it runs on the worker too).
+std::map<std::string, std::atomic<int>>& Painted() {
+    static std::map<std::string, std::atomic<int>> counts;
+    return counts;
+}
+
+class PaintAheadTest : public qvtest::EngineFixture {
+protected:
+    static constexpr int kW = 360, kH = 640;
+    GameObject* canvas = nullptr;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EngineFixture::SetUp();
+        for (const char* name : {"counted_a", "counted_b"}) {
+            Painted()[name] = 0;
+            SpriteRegistry::Get().Register(
+                name,
+                [n = std::string(name)](PixelCanvas& c, std::string_view, float) {
+                    ++Painted()[n];
+                    c.Clear(n == "counted_a" ? Color::Hex(0xFF8800) : Color::Hex(0x0088FF));
+                },
+                {64, 64});
+        }
+        canvas = GameObject::Create("canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        SpriteRegistry::Get().Reset();
+    }
+    Image* Sprite(const std::string& name, Vec2 pos, Vec2 size) {
+        GameObject* go = GameObject::Create(name, canvas);
+        go->transform().SetLocalPosition({pos.x, pos.y, 0});
+        go->transform().SetSize(size);
+        Image* img = go->AddComponent<Image>();
+        img->SetSprite(name);
+        return img;
+    }
+    void Label(const std::string& s) {
+        GameObject* go = GameObject::Create("label", canvas);
+        go->transform().SetLocalPosition({0, -300, 0});
+        go->transform().SetSize({600, 90});
+        Text* t = go->AddComponent<Text>();
+        t->SetText(s);
+        t->SetBold(true);
+        t->SetOutline(Color::Black(), 2);
+    }
+    // The first frame of a new renderer, with or without work painted ahead.
+    static PixelCanvas FirstFrame(std::unique_ptr<PaintAhead> ahead) {
+        auto r = SdlRenderer::Offscreen(kW, kH);
+        EXPECT_TRUE(r);
+        if (!r) return {};
+        r->Adopt(std::move(ahead));
+        r->Render();
+        return r->ReadPixels();
+    }
+    static bool Same(const PixelCanvas& a, const PixelCanvas& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::equal(a.data(), a.data() + a.pitch() * a.height(), b.data());
+    }
+};
+
+TEST_F(PaintAheadTest, FirstFrameUsesWhatWasPaintedAheadOnce) {
+    Sprite("counted_a", {-200, 300}, {100, 100});
+    Sprite("counted_a", {200, 300}, {100, 100}); // the same texture: painted once
+    Sprite("counted_b", {0, 0}, {300, 150});
+    Sprite("", {0, 500}, {50, 50}); // a plain rectangle needs nothing
+    const bool fonts = FontLibrary::Get().Available(FontFace::Latin);
+    if (fonts) Label("Ready");
+
+    auto ahead = PaintAhead::Start(kW, kH);
+    EXPECT_EQ(ahead->jobs(), fonts ? 3u : 2u);
+    const PixelCanvas adopted = FirstFrame(std::move(ahead));
+    EXPECT_EQ(Painted()["counted_a"], 1);
+    EXPECT_EQ(Painted()["counted_b"], 1);
+
+    const PixelCanvas painted = FirstFrame(nullptr);
+    EXPECT_EQ(Painted()["counted_a"], 2);
+    EXPECT_TRUE(Same(adopted, painted));
+}
+
+TEST_F(PaintAheadTest, WhatChangedMeanwhileIsPaintedByTheFrame) {
+    Image* img = Sprite("counted_a", {0, 0}, {200, 200});
+    Sprite("counted_b", {0, 400}, {100, 100});
+    auto ahead = PaintAhead::Start(kW, kH);
+    ahead->Wait();
+    img->SetSprite("counted_b"); // the frame shows something else now
+    img->transform().SetSize({220, 180});
+    const PixelCanvas adopted = FirstFrame(std::move(ahead));
+    EXPECT_EQ(Painted()["counted_a"], 1); // painted ahead, then dropped
+    EXPECT_EQ(Painted()["counted_b"], 2); // ahead at 100 x 100; by the frame at its new size
+    EXPECT_TRUE(Same(adopted, FirstFrame(nullptr)));
+}
+
+TEST_F(PaintAheadTest, AnotherOutputSizeFindsNothingToUse) {
+    Sprite("counted_a", {0, 0}, {200, 200});
+    const PixelCanvas adopted = FirstFrame(PaintAhead::Start(kW * 2, kH * 2));
+    EXPECT_EQ(Painted()["counted_a"], 2);
+    EXPECT_TRUE(Same(adopted, FirstFrame(nullptr)));
+}
+
+TEST_F(PaintAheadTest, AnEmptySceneStartsNoWork) {
+    auto ahead = PaintAhead::Start(kW, kH);
+    EXPECT_EQ(ahead->jobs(), 0u);
+    EXPECT_FALSE(FirstFrame(std::move(ahead)).empty());
+}
+
+} // namespace
