@@ -8,20 +8,12 @@
 #include <fstream>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/SdlImageLibrary.h"
 
 namespace engine {
 namespace {
-
-void EnsureInit() {
-    static const bool once = [] {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        return true;
-    }();
-    (void)once;
-}
 
 // An SDL stream writing into a growing byte vector.
 struct VectorStream {
@@ -96,7 +88,7 @@ std::vector<uint8_t> Encode(const PixelCanvas& image, const char* what, const Sa
         Log::Warning(std::string("ImageCodec: nothing to encode as ") + what);
         return out;
     }
-    EnsureInit();
+    if (!SdlImageLibrary::Get().Available()) return out;
     SDL_Surface* s = ViewOf(image);
     SDL_RWops* rw = s ? VectorStream::Open(&out) : nullptr;
     if (!s || !rw || save(s, rw) != 0) {
@@ -138,11 +130,12 @@ PixelCanvas ImageCodec::Decode(const void* bytes, size_t size) {
         Log::Warning("ImageCodec: no image bytes to decode (" + std::to_string(size) + " bytes)");
         return {};
     }
-    EnsureInit();
+    const SdlImageLibrary& img = SdlImageLibrary::Get();
+    if (!img.Available()) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* s = rw ? img.load(rw, 1) : nullptr;
     if (!s) {
-        Log::Warning(std::string("ImageCodec: cannot decode an image: ") + IMG_GetError());
+        Log::Warning(std::string("ImageCodec: cannot decode an image: ") + SDL_GetError());
         return {};
     }
     return FromSurface(s);
@@ -159,12 +152,14 @@ PixelCanvas ImageCodec::DecodeFile(const std::string& path) {
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const PixelCanvas& image) {
-    return Encode(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); });
+    return Encode(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return SdlImageLibrary::Get().savePng(s, rw, 0); });
 }
 
 std::vector<uint8_t> ImageCodec::EncodeJpeg(const PixelCanvas& image, int quality) {
     quality = std::clamp(quality, 1, 100);
-    return Encode(image, "JPEG", [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 0, quality); });
+    return Encode(image, "JPEG", [quality](SDL_Surface* s, SDL_RWops* rw) {
+        return SdlImageLibrary::Get().saveJpg(s, rw, 0, quality);
+    });
 }
 
 bool ImageCodec::SavePng(const PixelCanvas& image, const std::string& path) {
