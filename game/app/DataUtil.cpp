@@ -1,9 +1,7 @@
 #include "game/app/DataUtil.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
-#include "engine/platform/AssetPaths.h"
+#include "engine/io/TextAssets.h"
 #include "game/app/BalanceFormulas.h"
 #include "game/app/DataAsset.h"
 #include "game/app/DataGridReader.h"
@@ -66,16 +64,7 @@ void DataUtil::SetAssetReader(AssetReader reader) { Reader() = std::move(reader)
 
 std::optional<std::vector<std::uint8_t>> DataUtil::ReadPackagedAsset(const std::string& path)
 {
-    std::string file = engine::AssetPaths::Resolve(path + std::string(kAssetFileEnding));
-    if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        engine::Log::Error("DataUtil: cannot read " + file);
-        return std::nullopt;
-    }
-    return bytes;
+    return engine::TextAssets::Load(path + std::string(kAssetFileEnding));
 }
 
 void DataUtil::ReadInto(const DataAsset& asset, DataGrid& grid, int firstRow)
