@@ -1,5 +1,6 @@
 #include "engine/render/FontLibrary.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -54,6 +55,13 @@ void FontLibrary::Clear() {
     for (auto& [key, font] : m_fonts)
         if (font) TTF_CloseFont(font);
     m_fonts.clear();
+    m_files.clear();
+}
+
+const FontFile* FontLibrary::FileAt(const std::string& path) {
+    auto it = m_files.find(path);
+    if (it == m_files.end()) it = m_files.emplace(path, FontFile::Open(path)).first;
+    return it->second.get();
 }
 
 bool FontLibrary::EnsureInit() {
@@ -129,7 +137,11 @@ TTF_Font* FontLibrary::Open(FontFace face, bool bold, int pixelSize, int outline
             Log::Error("FontLibrary: NotoSans-Regular.ttf not found; texts will not show (install fonts-noto-core)");
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, FaceIndex(face));
+    const FontFile* file = FileAt(path);
+    SDL_RWops* rw = file && file->size() <= static_cast<size_t>(INT32_MAX)
+                        ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()))
+                        : nullptr;
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, FaceIndex(face)) : nullptr;
     if (!font) {
         Log::Error("FontLibrary: cannot open " + path + ": " + TTF_GetError());
         return nullptr;

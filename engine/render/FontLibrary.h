@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -7,6 +8,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/FontFile.h"
 #include "engine/ui/TextScript.h"
 
 namespace engine {
@@ -15,7 +17,7 @@ namespace engine {
 enum class FontFace { Latin, Arabic, Hebrew, Devanagari, Bengali, Thai, CjkJapanese, CjkKorean, CjkSimplified, CjkTraditional };
 
 // Noto fonts from their system paths, opened on first use per face, weight,
-// pixel size and outline. A face whose file is missing is logged once and
+// pixel size and outline; each file is mapped once for all of them. A face whose file is missing is logged once and
 // set in the Latin face instead.
 class FontLibrary {
 public:
@@ -39,16 +41,18 @@ public:
     void SetSearchDirs(std::vector<std::string> dirs);
     const std::vector<std::string>& searchDirs() const { return m_dirs; }
 
-    // Closes every open font.
+    // Closes every open font and file.
     void Clear();
 
 private:
     FontLibrary();
     TTF_Font* Open(FontFace face, bool bold, int pixelSize, int outlinePx);
     bool EnsureInit();
+    const FontFile* FileAt(const std::string& path);
 
     std::vector<std::string> m_dirs;
     std::map<std::tuple<int, bool, int, int>, TTF_Font*> m_fonts;
+    std::map<std::string, std::unique_ptr<FontFile>> m_files; // outlive the fonts read from them
     std::set<int> m_warnedFaces;
     bool m_initFailed = false;
 };
