@@ -12,31 +12,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Game.h"
-#include "engine/io/MemoryPrefs.h"
-#include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Button.h"
 #include "game/app/DataManager.h"
-#include "game/app/SingletonRegistry.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/TimeManager.h"
 #include "game/shop/UIShopCoins.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 using engine::GameObject;
 
 namespace {
 
-class GameShell : public qvtest::EngineFixture {
+class GameShell : public qvtest::GameFixture {
 protected:
     std::shared_ptr<engine::NullAudio> audio = std::make_shared<engine::NullAudio>();
     std::shared_ptr<SandboxHost> host;
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        SingletonRegistry::ResetAll();
-        SystemNotify::ResetState();
-        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>());
+        GameFixture::SetUp();
         engine::Audio::Set(audio);
         engine::Http::InstallFake();
         host = std::make_shared<SandboxHost>(SandboxHost::Mode::Headless);
@@ -46,11 +40,8 @@ protected:
         Frames(3);
     }
     void TearDown() override {
-        qorvane::Game::SetHost(nullptr);
         host.reset();
-        EngineFixture::TearDown();
-        engine::Http::Reset();
-        engine::Audio::Reset();
+        GameFixture::TearDown();
     }
     void Tap(const char* objectName) {
         GameObject* go = GameObject::Find(objectName);

@@ -8,7 +8,6 @@
 #include "desktop/SandboxHost.h"
 #include "desktop/SandboxOverlay.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
 #include "engine/platform/Input.h"
@@ -18,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingLayers.h"
 #include "engine/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 
@@ -52,31 +51,25 @@ protected:
     }
 };
 
-class SandboxHostTest : public qvtest::EngineFixture {
+class SandboxHostTest : public qvtest::GameFixture {
 protected:
     std::shared_ptr<SandboxHost> host;
     Receiver* receiver = nullptr;
     std::vector<std::string> opened;
-    std::vector<std::string> logLines;
-    Log::Sink previousSink;
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         SortingLayers::Reset();
         Input::Reset();
         Platform::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
-        previousSink = Log::SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
         receiver = GameObject::Create(SandboxHost::kReceiver)->AddComponent<Receiver>();
     }
     void TearDown() override {
         host.reset();
-        Log::SetSink(previousSink);
-        Platform::Reset();
-        DeviceClock::Reset();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
     void Start(SandboxHost::Mode mode) { host = std::make_shared<SandboxHost>(mode); }
 
@@ -99,11 +92,6 @@ protected:
         GameObject* b = Find(path);
         ASSERT_NE(b, nullptr) << path;
         Tap(CentreOf(b));
-    }
-    bool Logged(const std::string& part) const {
-        for (const std::string& l : logLines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "support/LogCapture.h"
 
 // A fresh engine, one object, a record of calls with the clock time they
 // happened at, and the warnings logged meanwhile.
@@ -19,15 +20,9 @@ protected:
 
     void SetUp() override {
         engine::Engine::Reset();
-        m_prevSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view msg) {
-            if (level >= engine::LogLevel::Warning) warnings.emplace_back(msg);
-        });
         go = engine::GameObject::Create("panel");
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Log::SetSink(m_prevSink);
-    }
+    void TearDown() override { engine::Engine::Reset(); }
 
     static void Run(float seconds) {
         const int frames = static_cast<int>(std::lround(seconds / kDt));
@@ -41,16 +36,9 @@ protected:
         for (const auto& c : calls) out.push_back(c.first);
         return out;
     }
-    bool Warned(std::string_view part) const {
-        for (const auto& w : warnings)
-            if (w.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Warned(std::string_view part) const { return warnings.Contains(part); }
 
     engine::GameObject* go = nullptr;
     std::vector<std::pair<std::string, double>> calls;
-    std::vector<std::string> warnings;
-
-private:
-    engine::Log::Sink m_prevSink;
+    qvtest::LogCapture warnings{engine::LogLevel::Warning};
 };

@@ -7,7 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -15,13 +15,8 @@ namespace {
 
 class NullAudioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = Log::SetSink([this](LogLevel, std::string_view l) { logs.emplace_back(l); });
-    }
-    void TearDown() override { Log::SetSink(previous); }
+    qvtest::LogCapture log;
     NullAudio audio;
-    std::vector<std::string> logs;
-    Log::Sink previous;
 };
 
 } // namespace
@@ -64,7 +59,7 @@ TEST_F(NullAudioTest, MissingClipStopsTheSourceAndLogsOnce) {
     EXPECT_EQ(audio.Clip(s), "");
     EXPECT_FALSE(audio.HasClip("nope"));
     EXPECT_TRUE(audio.HasClip("bg"));
-    EXPECT_EQ(logs.size(), 1u);
+    EXPECT_EQ(log.Count(), 1u);
 }
 
 TEST_F(NullAudioTest, ClipCheckDecidesWhichClipsExist) {
@@ -97,7 +92,7 @@ TEST_F(NullAudioTest, UnknownSourcesAreLoggedAndIgnored) {
     audio.SetVolume(9, 1);
     EXPECT_FALSE(audio.IsPlaying(42));
     EXPECT_EQ(audio.Clip(42), "");
-    EXPECT_EQ(logs.size(), 4u);
+    EXPECT_EQ(log.Count(), 4u);
 }
 
 TEST_F(NullAudioTest, PauseIsRemembered) {

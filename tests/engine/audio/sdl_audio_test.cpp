@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -9,10 +8,10 @@
 #include <vector>
 
 #include "engine/audio/SdlAudio.h"
-#include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/TempDir.h"
 #include "WavFile.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -28,10 +27,8 @@ protected:
         assets.Write("Sound/long.wav", qvtest::WavFile(0.3));
         assets.Write("Sound/broken.wav", "RIFF????WAVEjunk");
         AssetPaths::SetRoots({assets.str()});
-        previousSink = Log::SetSink([this](LogLevel, std::string_view l) { logs.emplace_back(l); });
     }
     void TearDown() override {
-        Log::SetSink(previousSink);
         AssetPaths::Reset();
         if (savedDriver) setenv("SDL_AUDIODRIVER", savedDriver->c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
     }
@@ -47,10 +44,9 @@ protected:
         return true;
     }
 
+    qvtest::LogCapture log;
     qvtest::TempDir assets;
-    std::vector<std::string> logs;
     std::optional<std::string> savedDriver;
-    Log::Sink previousSink;
 };
 
 } // namespace
@@ -64,7 +60,7 @@ TEST_F(SdlAudioTest, PlaysAClipToItsEndOnTheDummyDevice) {
     EXPECT_TRUE(audio.IsPlaying(s));
     EXPECT_EQ(audio.Clip(s), "short");
     EXPECT_TRUE(WaitUntilStopped(audio, s));
-    EXPECT_TRUE(logs.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SdlAudioTest, LoopsUntilStoppedAndSourcesAreIndependent) {
@@ -110,25 +106,23 @@ TEST_F(SdlAudioTest, MissingAndCorruptClipsPlayNothingAndAreReportedOnce) {
         }
     };
     round();
-    const std::size_t afterFirstRound = logs.size();
+    const std::size_t afterFirstRound = log.Count();
     for (const char* clip : {"'missing'", "'broken'", "'../outside'"}) {
-        EXPECT_TRUE(std::any_of(logs.begin(), logs.end(),
-                                [&](const std::string& l) { return l.find(clip) != std::string::npos; }))
-            << clip;
+        EXPECT_TRUE(log.Contains(clip)) << clip;
     }
     round();
     round();
     EXPECT_FALSE(audio.HasClip("missing"));
     EXPECT_FALSE(audio.HasClip("broken"));
     EXPECT_TRUE(audio.HasClip("short"));
-    EXPECT_EQ(logs.size(), afterFirstRound);
+    EXPECT_EQ(log.Count(), afterFirstRound);
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceItActsLikeTheNullAudio) {
     UseDriver("qv-no-such-driver");
     SdlAudio audio;
     EXPECT_FALSE(audio.DeviceOpen());
-    EXPECT_EQ(logs.size(), 1u);
+    EXPECT_EQ(log.Count(), 1u);
     const SourceId s = audio.CreateSource();
     audio.Play(s, "short");
     EXPECT_TRUE(audio.IsPlaying(s));
@@ -139,7 +133,7 @@ TEST_F(SdlAudioTest, WithoutADeviceItActsLikeTheNullAudio) {
     EXPECT_FALSE(audio.IsPlaying(s));
     EXPECT_FALSE(audio.HasClip("missing"));
     audio.SetPaused(true);
-    EXPECT_EQ(logs.size(), 2u);
+    EXPECT_EQ(log.Count(), 2u);
 }
 
 TEST_F(SdlAudioTest, PausedDevicePausesNewClipsToo) {

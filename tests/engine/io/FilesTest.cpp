@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "support/LogCapture.h"
 
 using engine::Files;
 using engine::Paths;
@@ -89,11 +89,11 @@ TEST_F(FilesTest, WriteReplacesTheWholeFileAndLeavesNoTemporaries) {
 }
 
 TEST_F(FilesTest, MissingFilesReadAsNothingQuietly) {
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     EXPECT_EQ(Files::ReadAll("nope"), std::nullopt);
     EXPECT_FALSE(Files::Exists("nope"));
     EXPECT_TRUE(Files::Delete("nope"));
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(FilesTest, DeleteAndExists) {
@@ -106,11 +106,11 @@ TEST_F(FilesTest, DeleteAndExists) {
 
 TEST_F(FilesTest, AFailedReplaceKeepsWhatWasThereAndCleansUp) {
     std::filesystem::create_directories(data / "busy" / "inner");
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     EXPECT_FALSE(Files::WriteAtomic("busy", std::string_view("new")));
     EXPECT_TRUE(std::filesystem::is_directory(data / "busy" / "inner"));
     EXPECT_EQ(EntriesIn(data), 2u) << "the temporary file must be gone";
-    EXPECT_FALSE(log.errors().empty());
+    EXPECT_FALSE(log.Lines().empty());
 }
 
 class FilesNames : public FilesTest, public testing::WithParamInterface<const char*> {};
@@ -118,13 +118,13 @@ class FilesNames : public FilesTest, public testing::WithParamInterface<const ch
 TEST_P(FilesNames, NamesThatLeaveTheFolderAreRefused) {
     const std::string name = GetParam();
     std::ofstream(dir / "outside") << "secret";
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     EXPECT_FALSE(Files::WriteAtomic(name, std::string_view("x")));
     EXPECT_EQ(Files::ReadAll(name), std::nullopt);
     EXPECT_FALSE(Files::Exists(name));
     EXPECT_FALSE(Files::Delete(name));
     EXPECT_TRUE(std::filesystem::exists(dir / "outside"));
-    EXPECT_FALSE(log.errors().empty());
+    EXPECT_FALSE(log.Lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, FilesNames,

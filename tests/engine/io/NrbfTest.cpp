@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "StreamBytes.h"
 #include "TempDir.h"
 #include "engine/io/Files.h"
 #include "engine/io/Nrbf.h"
 #include "engine/io/Paths.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -158,14 +158,14 @@ TEST(NrbfWrite, LaysOutAListOfRecordsAsTheRuntimeDoes) {
 }
 
 TEST(NrbfWrite, RefusesValuesThatDoNotFitTheirTypes) {
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     NrbfRecord card(CardClass());
     EXPECT_FALSE(card.Set("count", "three"));
     EXPECT_FALSE(card.Set("name", 3));
     EXPECT_FALSE(card.Set("missing", 1));
     EXPECT_FALSE(Cards({}).Add(Box(1, Cards({}), "x")));
     EXPECT_FALSE(Nrbf::Write(NrbfValue(5)));
-    EXPECT_EQ(log.errors().size(), 4u);
+    EXPECT_EQ(log.Count(), 4u);
 
     auto other = NrbfClass::Make(kAsm, "Card", {{"count", NrbfType::Int64()}});
     NrbfList mixed(NrbfType::Object());
@@ -556,12 +556,12 @@ TEST(NrbfFile, AnUnreadableFileIsLoggedAndReadsAsMissing) {
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(Same(Boxes(), *back));
 
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     EXPECT_FALSE(Nrbf::ReadFile("absent").has_value());
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Lines().empty());
     ASSERT_TRUE(Files::WriteAtomic("boxes", std::string_view("\x00\x01garbage", 9)));
     EXPECT_FALSE(Nrbf::ReadFile("boxes").has_value());
-    EXPECT_TRUE(log.AnyErrorContains("boxes"));
+    EXPECT_TRUE(log.Contains("boxes"));
     Paths::ClearPersistentDataPath();
 }
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/io/SqlitePrefs.h"
+#include "support/LogCapture.h"
 
 using engine::SqlitePrefs;
 
@@ -100,10 +100,10 @@ TEST(SqlitePrefsKill, AKilledWriterLosesAtMostItsLastFrameAndNeverHalfOfOne) {
         const int reported = RunAndKill(file, round, 20 + 7 * round);
         ASSERT_GE(reported, 0) << "the child never reported a frame";
 
-        LogCapture log;
+        qvtest::LogCapture log{engine::LogLevel::Error};
         SqlitePrefs p(file);
         ASSERT_TRUE(p.Persistent());
-        EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+        EXPECT_TRUE(log.Lines().empty()) << log.All();
         const int committed = std::stoi(p.GetString(LastKey(round), "-1"));
         EXPECT_GE(committed, reported);
         EXPECT_LE(committed, reported + 1);

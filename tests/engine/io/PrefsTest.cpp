@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/io/MemoryPrefs.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SqlitePrefs.h"
+#include "support/LogCapture.h"
 
 using engine::IPrefs;
 using engine::MemoryPrefs;
@@ -191,7 +191,7 @@ TEST(PrefsAccessor, ServesTheInstalledStore) {
     engine::Prefs::Get().SetInt("x", 3);
     EXPECT_EQ(raw->GetInt("x"), 3);
     engine::Prefs::Set(nullptr);
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     EXPECT_FALSE(engine::Prefs::Get().HasKey("x")); // a fresh in-memory stand-in
     engine::Prefs::Set(nullptr);
 }
@@ -246,14 +246,14 @@ TEST_P(SqlitePrefsRecovery, MovesTheFileAsideAndStartsEmpty) {
     GetParam().apply(file);
     const bool wasFile = std::filesystem::is_regular_file(file);
     const auto original = wasFile ? ReadBytes(file) : std::vector<char>();
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     {
         SqlitePrefs p(file);
         EXPECT_TRUE(p.Persistent());
         EXPECT_FALSE(p.HasKey("key1"));
         p.SetInt("fresh", 1);
     }
-    EXPECT_TRUE(log.AnyErrorContains(file.string())) << "the log should name the file";
+    EXPECT_TRUE(log.Contains(file.string())) << "the log should name the file";
 
     std::vector<std::filesystem::path> aside;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
@@ -274,21 +274,21 @@ INSTANTIATE_TEST_SUITE_P(Damages, SqlitePrefsRecovery, testing::ValuesIn(kDamage
 TEST(SqlitePrefsRecoveryEdge, AnEmptyFileIsANewStoreNotADamagedOne) {
     TempDir dir;
     WriteBytes(dir / "prefs.db", "");
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     SqlitePrefs p(dir / "prefs.db");
     EXPECT_TRUE(p.Persistent());
-    EXPECT_TRUE(log.errors().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(SqlitePrefsRecoveryEdge, AnUncreatableFileLeavesAWorkingMemoryStore) {
     TempDir dir;
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     SqlitePrefs p(dir / "missing-folder" / "prefs.db");
     EXPECT_FALSE(p.Persistent());
     p.SetInt("a", 2);
     p.EndFrame();
     EXPECT_EQ(p.GetInt("a"), 2);
-    EXPECT_FALSE(log.errors().empty());
+    EXPECT_FALSE(log.Lines().empty());
 }
 
 } // namespace

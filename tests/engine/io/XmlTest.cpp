@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "engine/io/Xml.h"
+#include "support/LogCapture.h"
 
 using engine::Xml;
 
@@ -60,9 +60,9 @@ TEST(Xml, MalformedTextGivesTheParsersReason) {
 TEST(Xml, AMalformedPathIsLoggedAndSelectsNothing) {
     auto doc = Xml::Parse(std::string_view("<a/>"));
     ASSERT_TRUE(doc);
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Error};
     EXPECT_TRUE(doc.value().Select("//a[").empty());
-    EXPECT_TRUE(log.AnyErrorContains("//a["));
+    EXPECT_TRUE(log.Contains("//a["));
 }
 
 TEST(Xml, ParsesFromBytes) {

@@ -9,10 +9,10 @@
 #include "FrameDriver.h"
 #include "LoopbackServer.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/HttpSettings.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -25,13 +25,9 @@ constexpr auto kFrameBound = 50ms;
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        m_oldSink = Log::SetSink([](LogLevel, std::string_view) {});
-    }
+    void SetUp() override { Engine::Reset(); }
     void TearDown() override {
         client.reset();
-        Log::SetSink(m_oldSink);
         Engine::Reset();
     }
 
@@ -43,12 +39,10 @@ protected:
         return r;
     }
 
+    qvtest::LogCapture quiet; // first in, last out: it outlives the client's threads
     LoopbackServer server;
     std::unique_ptr<CurlHttpClient> client = std::make_unique<CurlHttpClient>();
     FrameDriver frames;
-
-private:
-    Log::Sink m_oldSink;
 };
 
 struct ReplyCase {

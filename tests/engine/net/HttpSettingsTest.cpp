@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpSettings.h"
 #include "engine/net/HttpUrl.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -17,20 +18,13 @@ protected:
     void SetUp() override {
         HttpSettings::Reset();
         unsetenv("QORVANE_SERVER");
-        m_oldSink = Log::SetSink([this](LogLevel level, std::string_view msg) {
-            if (level == LogLevel::Warning) warnings.emplace_back(msg);
-        });
     }
     void TearDown() override {
-        Log::SetSink(m_oldSink);
         HttpSettings::Reset();
         unsetenv("QORVANE_SERVER");
     }
 
-    std::vector<std::string> warnings;
-
-private:
-    Log::Sink m_oldSink;
+    qvtest::LogCapture warnings{LogLevel::Warning};
 };
 
 TEST_F(HttpSettingsTest, OfflineByDefaultGivesNoUrl) {
@@ -80,7 +74,7 @@ TEST_F(HttpSettingsTest, HostForms) {
         EXPECT_EQ(HttpSettings::SetServer(c.host), c.accepted) << c.host;
         EXPECT_EQ(HttpSettings::Server(), c.server) << c.host;
     }
-    EXPECT_EQ(warnings.size(), 4u) << "every refused host is logged";
+    EXPECT_EQ(warnings.Count(), 4u) << "every refused host is logged";
 }
 
 TEST_F(HttpSettingsTest, FlagWinsOverEnvironment) {

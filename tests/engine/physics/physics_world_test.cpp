@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -234,8 +234,7 @@ TEST_F(World, KinematicAndDisabledBodiesIgnoreGravity) {
 }
 
 TEST_F(World, DegenerateShapesAndUnknownBodiesAreRefusedNotFatal) {
-    std::vector<std::string> logs;
-    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view l) { logs.emplace_back(l); });
+    qvtest::LogCapture log;
     const BodyId body = world.CreateBody();
     const float nan = std::numeric_limits<float>::quiet_NaN();
 
@@ -261,12 +260,11 @@ TEST_F(World, DegenerateShapesAndUnknownBodiesAreRefusedNotFatal) {
     world.SetVelocity(12345, {1, 1});
     world.SetTransform(body, {nan, 0}, 0);
     EXPECT_EQ(world.Position(body), Vec2());
-    EXPECT_GE(logs.size(), badPolygons.size() + badChains.size() + 7);
+    EXPECT_GE(log.Count(), badPolygons.size() + badChains.size() + 7);
 
     // Repeated and interior points are dropped; the hull is what collides.
     const std::vector<Vec2> messy = {{0, 0}, {40, 0}, {40, 0}, {20, 10}, {40, 40}, {0, 40}};
     EXPECT_TRUE(world.AddPolygon(body, messy));
     EXPECT_TRUE(world.AddChain(body, std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, true));
     world.Step(0.1f);
-    Log::SetSink(previous);
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/physics/RayPicker.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -90,13 +90,11 @@ TEST_F(Table, CollidersCanMoveResortHideAndGo) {
 }
 
 TEST_F(Table, InvalidSizesAreNeverHit) {
-    std::vector<std::string> logs;
-    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view l) { logs.emplace_back(l); });
+    qvtest::LogCapture log;
     picker.AddRect(1, {0, 0}, {-10, 10}, 0);
     picker.AddCircle(2, {0, 0}, std::numeric_limits<float>::infinity(), 0);
     picker.AddRect(3, {0, 0}, {0, 0}, 0);
     EXPECT_TRUE(picker.PickAll({0, 0}).empty());
     EXPECT_TRUE(picker.PickAll({std::numeric_limits<float>::quiet_NaN(), 0}).empty());
-    EXPECT_EQ(logs.size(), 2u);
-    Log::SetSink(previous);
+    EXPECT_EQ(log.Count(), 2u);
 }

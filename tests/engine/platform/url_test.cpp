@@ -11,11 +11,11 @@
 
 #include <sys/stat.h>
 
-#include "engine/core/Log.h"
 #include "engine/platform/DetachedProcess.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlFilter.h"
 #include "engine/platform/TempDir.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -96,22 +96,17 @@ protected:
             opened.push_back(url);
             return true;
         });
-        previousSink = Log::SetSink([this](LogLevel, std::string_view line) { logs.emplace_back(line); });
     }
-    void TearDown() override {
-        Platform::Reset();
-        Log::SetSink(previousSink);
-    }
+    void TearDown() override { Platform::Reset(); }
     std::vector<std::string> opened;
-    std::vector<std::string> logs;
-    Log::Sink previousSink;
+    qvtest::LogCapture log;
 };
 
 TEST_F(PlatformUrl, OnlyFilteredLinksReachTheOpener) {
     for (const char* url : kRefused) EXPECT_FALSE(Platform::OpenUrl(url)) << url;
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(logs.size(), std::size(kRefused));
-    for (const auto& line : logs) EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(log.Count(), std::size(kRefused));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.find('\n'), std::string::npos);
 
     for (const auto& c : kAccepted) EXPECT_TRUE(Platform::OpenUrl(c.url));
     ASSERT_EQ(opened.size(), std::size(kAccepted));
@@ -156,8 +151,7 @@ TEST(DetachedProcess, ArgumentsArriveVerbatimWithoutAShell) {
 }
 
 TEST(DetachedProcess, MissingProgramIsAFailureNotACrash) {
-    Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+    qvtest::LogCapture quiet;
     EXPECT_FALSE(DetachedProcess::Run({"/nonexistent/qv-no-such-program", "https://example.com"}));
     EXPECT_FALSE(DetachedProcess::Run({}));
-    Log::SetSink(previous);
 }

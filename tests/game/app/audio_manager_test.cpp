@@ -7,32 +7,24 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/MemoryPrefs.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
 #include "game/app/AudioManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 using engine::NullAudio;
 
-class AudioManagerTest : public qvtest::EngineFixture {
+class AudioManagerTest : public qvtest::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>());
+        GameFixture::SetUp();
         audio = std::make_shared<NullAudio>();
         engine::Audio::Set(audio);
         clock = std::make_shared<engine::FakeDeviceClock>();
         engine::DeviceClock::Set(clock);
-    }
-    void TearDown() override {
-        engine::Audio::Reset();
-        engine::DeviceClock::Reset();
-        engine::Prefs::Set(nullptr);
-        EngineFixture::TearDown();
     }
 
     AudioManager* Create() {

@@ -11,24 +11,11 @@
 #include "engine/core/Log.h"
 #include "game/app/BigNum.h"
 #include "game/app/BigNumReference.h"
+#include "support/LogCapture.h"
 
 namespace {
 
-// Collects the error lines logged while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        m_previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view msg) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(msg);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(m_previous); }
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink m_previous;
-};
+using qvtest::LogCapture;
 
 uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
@@ -119,16 +106,17 @@ TEST(BigNumTest, RefusesTextsThatAreNoAmount)
 
 TEST(BigNumTest, BadTextLogsWhereItCameFromAndReadsAsZero)
 {
-    LogCapture log;
+    LogCapture log(engine::LogLevel::Error);
     BigNum n = BigNum::Parse("12x", "DataEn/level row 3 column 2");
     EXPECT_EQ(n.unitIndex(), 0);
     EXPECT_EQ(n.bigNumValue(), 0.0f);
     BigNum viaConstructor("K");
     EXPECT_EQ(viaConstructor.GetRealString(), "0");
-    ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_NE(log.errors[0].find("DataEn/level row 3 column 2"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find("\"12x\""), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[1].find("\"K\""), std::string::npos) << log.errors[1];
+    const std::vector<std::string> errors = log.Lines();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("DataEn/level row 3 column 2"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"12x\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"K\""), std::string::npos) << errors[1];
 }
 
 TEST(BigNumTest, ArithmeticGoesThroughItsText)
@@ -171,13 +159,13 @@ TEST(BigNumTest, ArithmeticGoesThroughItsText)
 
 TEST(BigNumTest, ResultsWithoutAnAmountTextAreLoggedAndReadAsZero)
 {
-    LogCapture log;
+    LogCapture log(engine::LogLevel::Error);
     EXPECT_EQ((BigNum("3K") / 0.0f).GetRealString(), "0");
     EXPECT_EQ((BigNum("3K") / BigNum("0")).GetRealString(), "0");
     EXPECT_EQ((BigNum("1K") * BigNum("1bz")).GetRealString(), "0"); // no unit above bz
     EXPECT_EQ((BigNum("500bz") * 1e37f).GetRealString(), "0");      // float overflow
     EXPECT_EQ(BigNum(NAN).GetRealString(), "0");
-    EXPECT_EQ(log.errors.size(), 5u);
+    EXPECT_EQ(log.Count(), 5u);
 }
 
 struct TextCase {
@@ -320,7 +308,7 @@ TEST(BigNumTest, OperatorsMatchThePrintAndReadReference)
     std::mt19937 rng(11);
     std::vector<BigNum> as = SampleAmounts(rng, 40000), bs = SampleAmounts(rng, 40000);
     std::uniform_real_distribution<double> factorDecade(-3.0, 4.0);
-    LogCapture quiet; // products past the top unit and divisions by zero log
+    LogCapture quiet(engine::LogLevel::Error); // products past the top unit and divisions by zero log
     for (std::size_t i = 0; i < as.size(); ++i) {
         const BigNum& a = as[i];
         const BigNum& b = bs[i];

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -27,18 +26,17 @@
 #include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/StoreManagerModel.h"
 #include "game/mall/simulation/WarehouseManagerModel.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Ticks;
 
-class DataManagerTest : public qvtest::EngineFixture {
+class DataManagerTest : public qvtest::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        SingletonRegistry::ResetAll();
+        GameFixture::SetUp();
         engine::Paths::SetPersistentDataPath(dataDir.path());
         InstallPrefs(engine::MemoryPrefs());
         clock = std::make_shared<engine::FakeDeviceClock>();
@@ -48,12 +46,8 @@ protected:
     }
     void TearDown() override {
         CoinShopLink::SetOpener({});
-        SingletonRegistry::ResetAll();
-        engine::Audio::Reset();
-        engine::DeviceClock::Reset();
-        engine::Prefs::Set(nullptr);
+        GameFixture::TearDown();
         engine::Paths::ClearPersistentDataPath();
-        EngineFixture::TearDown();
     }
 
     void InstallPrefs(const engine::MemoryPrefs& contents) {

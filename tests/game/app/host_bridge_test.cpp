@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Game.h"
 #include "engine/host/HostMessages.h"
 #include "engine/host/ScriptedHost.h"
-#include "engine/io/MemoryPrefs.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/net/Http.h"
@@ -24,7 +22,6 @@
 #include "engine/platform/FakeDeviceClock.h"
 #include "game/app/BottomViewsManager.h"
 #include "game/app/DataManager.h"
-#include "game/app/SingletonRegistry.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/TimeManager.h"
@@ -58,7 +55,7 @@
 #include "game/shop/UIStore.h"
 #include "game/shop/VideoGiftItem.h"
 #include "game/shop/WatchAd.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -105,33 +102,21 @@ void RegisterPanels() {
 
 // A fresh process with the bridge, the game clock (whose configuration request never
 // answers), the panel root and a scripted host that answers every video request at once.
-class HostBridgeTest : public qvtest::EngineFixture {
+class HostBridgeTest : public qvtest::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::DeviceClock::Set(std::make_shared<engine::FakeDeviceClock>());
         engine::HttpSettings::SetServer("http://game.test");
         engine::Http::InstallFake().Script(std::string(TimeManager::kConfigPath),
                                            engine::HttpResponse::Success(200, ""), engine::FakeHttpClient::kNever);
-        previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
         RegisterPanels();
         FreshProcess();
-    }
-    void TearDown() override {
-        qorvane::Game::SetHost(nullptr);
-        EngineFixture::TearDown();
-        engine::Http::Reset();
-        engine::HttpSettings::Reset();
-        engine::DeviceClock::Reset();
-        engine::Log::SetSink(previousSink);
     }
 
     // Also run between the cases of a table.
     void FreshProcess() {
-        engine::Engine::Reset();
-        SingletonRegistry::ResetAll();
-        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>());
-        SystemNotify::ResetState();
+        GameFixture::FreshProcess();
         NextPurchase::actionChange.Clear();
         UIRetryBooster::boosterType = -1;
         UIPiggyBank::boughtCount = 0;
@@ -143,7 +128,7 @@ protected:
         TimeManager::CreatTimeManager();
         SystemNotify::Create();
         coinsAtStart = Data().GetCoinsCount();
-        logs.clear();
+        log.Clear();
     }
 
     // The player asks for a video; the host shows it and reports it watched.
@@ -167,16 +152,9 @@ protected:
         return panel && panel->isActive && UIManager::IsShowing(panel);
     }
     int CoinsGained() { return Data().GetCoinsCount() - coinsAtStart; }
-    bool Logged(std::string_view fragment) const {
-        for (const auto& l : logs)
-            if (l.find(fragment) != std::string::npos) return true;
-        return false;
-    }
 
     std::shared_ptr<ScriptedHost> host;
     int coinsAtStart = 0;
-    std::vector<std::string> logs;
-    engine::Log::Sink previousSink;
 };
 
 // --- outgoing calls -----------------------------------------------------------------------

@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/io/MemoryPrefs.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
@@ -15,29 +14,22 @@
 #include "game/app/LanguagePanelModel.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/MultiLanguageSolitaire.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-class LanguageTest : public qvtest::EngineFixture {
+class LanguageTest : public qvtest::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>());
-        engine::Platform::Reset();
+        GameFixture::SetUp();
         Language::Reset();
-        previousSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view) {
-            if (level >= engine::LogLevel::Warning) ++problems;
-        });
+        problems.Clear();
     }
     void TearDown() override {
-        engine::Log::SetSink(previousSink);
         Language::Reset();
-        engine::Platform::Reset();
-        engine::Prefs::Set(nullptr);
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     template <class Widget>
@@ -49,8 +41,8 @@ protected:
         return text;
     }
 
-    engine::Log::Sink previousSink;
-    int problems = 0;
+    // The warnings and errors logged.
+    qvtest::LogCapture problems{engine::LogLevel::Warning};
 };
 
 TEST_F(LanguageTest, InitReadsTheStoredLanguageAndRejectsNonsense) {
@@ -59,13 +51,13 @@ TEST_F(LanguageTest, InitReadsTheStoredLanguageAndRejectsNonsense) {
     engine::Prefs::Get().SetInt("lang", 19);
     Language::Init();
     EXPECT_EQ(Language::currentLanguage, 19);
-    EXPECT_EQ(problems, 0);
+    EXPECT_EQ(problems.Count(), 0u);
     for (int bad : {0, 28, -3}) {
         engine::Prefs::Get().SetInt("lang", bad);
         Language::Init();
         EXPECT_EQ(Language::currentLanguage, 1) << bad;
     }
-    EXPECT_EQ(problems, 3);
+    EXPECT_EQ(problems.Count(), 3u);
 }
 
 struct DeviceCase {
@@ -117,7 +109,7 @@ TEST_P(MallLookup, ReadsInsideTheTableOnly) {
     const LookupCase c = GetParam();
     Language::currentLanguage = c.language;
     EXPECT_EQ(MultiLanguage::GetLanguageStringById(c.id), c.text);
-    EXPECT_EQ(problems > 0, c.logged);
+    EXPECT_EQ(problems.Count() > 0, c.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +133,7 @@ TEST_P(CardLookup, ServesBothTablesAndNothingBeyond) {
     const LookupCase c = GetParam();
     Language::currentLanguage = c.language;
     EXPECT_EQ(MultiLanguageSolitaire::GetLanguageStringById(c.id), c.text);
-    EXPECT_EQ(problems > 0, c.logged);
+    EXPECT_EQ(problems.Count() > 0, c.logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,9 +192,9 @@ TEST_F(LanguageTest, WidgetsUnsubscribeWhenDestroyedAndCleanUpDropsTheRest) {
 TEST_F(LanguageTest, WidgetWithoutATextLogsAndCarriesOn) {
     GameObject::Create("bare")->AddComponent<MultiLanguage>(1);
     Frames(1);
-    EXPECT_EQ(problems, 1);
+    EXPECT_EQ(problems.Count(), 1u);
     Language::languageChangeAction.Invoke();
-    EXPECT_EQ(problems, 2);
+    EXPECT_EQ(problems.Count(), 2u);
 }
 
 } // namespace

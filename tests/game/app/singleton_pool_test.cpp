@@ -8,7 +8,7 @@
 #include "game/app/ObjectPoolManager.h"
 #include "game/app/PanelSingleton.h"
 #include "game/app/UIPanelSingleton.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 using engine::GameObject;
 
@@ -23,11 +23,10 @@ class PanelB : public UIPanelSingleton<PanelB> {};
 class CardPoolish : public ObjectPool {};
 class OtherPool : public ObjectPool {};
 
-class Singletons : public qvtest::EngineFixture {
+class Singletons : public qvtest::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        SingletonRegistry::ResetAll();
+        GameFixture::SetUp();
         engine::Resources::Register("Card", [](GameObject* parent) { return GameObject::Create("Card", parent); });
         ObjectPoolManager::Create();
         pools = ObjectPoolManager::Instance();

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,19 +10,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/io/MemoryPrefs.h"
 #include "engine/io/Prefs.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpSettings.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
-#include "game/app/SingletonRegistry.h"
 #include "game/app/TimeManager.h"
 #include "game/shop/ItemRateModel.h"
 #include "game/shop/PiggyBankModel.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/GameServerStandIn.h"
 
 using engine::kTicksPerSecond;
@@ -41,31 +37,18 @@ engine::IPrefs& Prefs() { return engine::Prefs::Get(); }
 
 // A fresh process: empty preferences, a device clock at 2024-01-01 01:00 local (UTC+1), the
 // shop's built-in level lists, and every log line kept.
-class ClockFixture : public qvtest::EngineFixture {
+class ClockFixture : public qvtest::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         device = std::make_shared<engine::FakeDeviceClock>(engine::FakeDeviceClock::kDefaultNow, 3600);
         engine::DeviceClock::Set(device);
         FreshProcess();
-        previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
-            std::lock_guard lock(logMutex);
-            logs.emplace_back(line);
-        });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        engine::Http::Reset();
-        engine::HttpSettings::Reset();
-        engine::DeviceClock::Reset();
-        engine::Log::SetSink(previousSink);
     }
 
     // Also run between the cases of a table.
     void FreshProcess() {
-        engine::Engine::Reset();
-        SingletonRegistry::ResetAll();
-        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>());
+        GameFixture::FreshProcess();
         ItemRateModel::popUplevels = kBuiltInRateLevels;
         PiggyBankModel::openLevels = kBuiltInPiggyLevels;
         PiggyBankModel::maxGems = 1000;
@@ -77,17 +60,8 @@ protected:
         return *TimeManager::Instance();
     }
     DateTime DeviceLocalNow() const { return DateTime(device->LocalNow()); }
-    bool Logged(std::string_view fragment) {
-        std::lock_guard lock(logMutex);
-        for (const auto& l : logs)
-            if (l.find(fragment) != std::string::npos) return true;
-        return false;
-    }
 
     std::shared_ptr<engine::FakeDeviceClock> device;
-    std::mutex logMutex;
-    std::vector<std::string> logs;
-    engine::Log::Sink previousSink;
 };
 
 // The clock rules, with a scripted client whose configuration request never answers unless

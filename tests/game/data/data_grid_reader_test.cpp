@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "game/app/BalanceSheet.h"
 #include "game/app/DataAsset.h"
 #include "game/app/DataGridReader.h"
 #include "game/app/DataUtil.h"
 #include "game/app/Scrambler.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
         return BalanceSheet::CellText(asset, row, column);
     }
 
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Warning};
     std::unique_ptr<DataGrid> grid;
 };
 
@@ -63,7 +63,7 @@ TEST_F(DataGridReaderTest, LevelLineDropsItsFirstAndLastCell)
     std::vector<std::string_view> row;
     for (int c = 0; c < 6; ++c) row.push_back(grid->Get(7, c));
     EXPECT_EQ(row, (std::vector<std::string_view>{"10", "4", "1", "1.5", "1", ""}));
-    EXPECT_TRUE(log.lines.empty()) << log.All();
+    EXPECT_TRUE(log.Lines().empty()) << log.All();
 }
 
 TEST_F(DataGridReaderTest, LineEndingsDoNotChangeWhatIsRead)
@@ -82,7 +82,7 @@ TEST_F(DataGridReaderTest, LineEndingsDoNotChangeWhatIsRead)
             for (int col = 0; col < c.asset.UsedColumns(); ++col)
                 ASSERT_EQ(grid->Get(r, col), lf.Get(r, col)) << c.asset.Path() << " row " << r;
     }
-    EXPECT_TRUE(log.lines.empty()) << log.All();
+    EXPECT_TRUE(log.Lines().empty()) << log.All();
 }
 
 TEST_F(DataGridReaderTest, ANotAmountCellIsNamedAndTakesItsBuiltInValue)
@@ -103,7 +103,7 @@ TEST_F(DataGridReaderTest, ANotAmountCellIsNamedAndTakesItsBuiltInValue)
         {DataAsset::Managers(), 268, "1,5K\t269", 0, "1,5K"},
     };
     for (const Case& c : cases) {
-        log.lines.clear();
+        log.Clear();
         auto report = Read(c.asset, PlainWith(c.asset, {{c.row, c.line}}));
         EXPECT_EQ(report.badCells, 1) << c.asset.Path();
         std::string where = c.asset.Path() + " row " + std::to_string(c.row) + " column " + std::to_string(c.column);
@@ -120,7 +120,7 @@ TEST_F(DataGridReaderTest, AShortAssetIsLoggedAndCompletedFromTheBuiltInValues)
     } cases[] = {{DataAsset::Floor(9), 500}, {DataAsset::FloorOpen(9), 799}, {DataAsset::Managers(), 3},
                  {DataAsset::Elevator(), 0}};
     for (const Case& c : cases) {
-        log.lines.clear();
+        log.Clear();
         std::vector<std::string> lines = Lines(BalanceSheet::PlainText(c.asset));
         lines.resize(c.keptLines);
         auto report = Read(c.asset, Join(lines));
@@ -140,13 +140,13 @@ TEST_F(DataGridReaderTest, ShortFramedLinesFillNothingAndLongOnesAreCut)
     // A trailing empty line and a line of two cells past the last row are harmless.
     auto report = Read(floor, text + "\n801\t5\n");
     EXPECT_TRUE(report.Clean());
-    EXPECT_TRUE(log.lines.empty()) << log.All();
+    EXPECT_TRUE(log.Lines().empty()) << log.All();
 
     report = Read(floor, text + "801\t1\t2\t3\t4\t5\t\n" + "802\t1\t2\t3\t4\t5\t\n");
     EXPECT_EQ(report.extraLines, 2);
     EXPECT_EQ(log.CountWith({"DataEn/1", "2 lines beyond its 800 rows"}), 1) << log.All();
 
-    log.lines.clear();
+    log.Clear();
     report = Read(floor, PlainWith(floor, {{3, "4\t10\t4\t1\t1.5\t1\t7\t8\t9\t"}}));
     EXPECT_EQ(report.overlongLines, 1);
     EXPECT_EQ(grid->Get(3, 5), "7");
@@ -169,7 +169,7 @@ TEST_F(DataGridReaderTest, AWrongKeyNamesAFewCellsAndCountsTheRest)
 
 TEST(DataUtilMissingAssetTest, AMissingAssetIsLoggedAndReadsAsBuiltIn)
 {
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Warning};
     DataUtil::Reset();
     DataUtil::SetAssetReader([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
         if (path == "DataEn/elevator" || path == "DataEn/12") return std::nullopt;
@@ -178,7 +178,7 @@ TEST(DataUtilMissingAssetTest, AMissingAssetIsLoggedAndReadsAsBuiltIn)
     DataUtil::GetLayerData();
     EXPECT_EQ(log.CountWith({"DataEn/elevator", "missing"}), 1) << log.All();
     EXPECT_EQ(log.CountWith({"DataEn/12", "missing"}), 1) << log.All();
-    EXPECT_EQ(log.lines.size(), 2u) << log.All();
+    EXPECT_EQ(log.Count(), 2u) << log.All();
     EXPECT_EQ(DataUtil::elevatorData.Get(2399, 0), BalanceSheet::CellText(DataAsset::Elevator(), 2399, 0));
     EXPECT_EQ(DataUtil::levelData.Get(11, 0, 1), BalanceSheet::CellText(DataAsset::Floor(11), 0, 1));
     DataUtil::Reset();

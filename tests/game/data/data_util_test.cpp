@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "game/app/DataAsset.h"
 #include "game/app/DataUtil.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(DataUtilTest, ReadsEveryAssetOnceInItsOrderAndNeverAgain)
 {
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Warning};
     DataUtil::GetLayerData();
     EXPECT_TRUE(DataUtil::haveReadData);
     std::vector<std::string> expected;
@@ -37,7 +37,7 @@ TEST_F(DataUtilTest, ReadsEveryAssetOnceInItsOrderAndNeverAgain)
     EXPECT_EQ(expected.back(), "DataEn/30");
     EXPECT_EQ(reads, expected);
     // The packaged assets are whole and need no mending.
-    EXPECT_TRUE(log.lines.empty()) << log.All();
+    EXPECT_TRUE(log.Lines().empty()) << log.All();
 
     reads.clear();
     DataUtil::GetLayerData();

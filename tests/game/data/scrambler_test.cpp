@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "game/app/DataUtil.h"
 #include "game/app/Scrambler.h"
 #include "game/app/Utf16.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(ScrambleKeySettingTest, DefaultsToTheBuildKeyAndCanBeChanged)
 
 TEST_F(ScrambleKeySettingTest, RefusesABadKeyAndKeepsTheOldOne)
 {
-    LogCapture log;
+    qvtest::LogCapture log{engine::LogLevel::Warning};
     ASSERT_TRUE(DataUtil::SetScrambleKey("zyxwvutsrqponmlk"));
     EXPECT_FALSE(DataUtil::SetScrambleKey("ZYXWVUTSRQPONMLK"));
     EXPECT_EQ(DataUtil::ScrambleKey(), "zyxwvutsrqponmlk");

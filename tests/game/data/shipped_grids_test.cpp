@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "MallEconomySim.h"
 #include "game/app/BalanceFormulas.h"
 #include "game/app/BalanceSheet.h"
@@ -14,6 +13,7 @@
 #include "game/app/DataAsset.h"
 #include "game/app/DataUtil.h"
 #include "game/app/Scrambler.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
     static void SetUpTestSuite()
     {
         DataUtil::Reset();
-        LogCapture log;
+        qvtest::LogCapture log{engine::LogLevel::Warning};
         DataUtil::GetLayerData();
         loadLog = log.All();
     }
