@@ -460,6 +460,10 @@ INSTANTIATE_TEST_SUITE_P(Replies, UnusableReplyTest,
                          ::testing::Values(UnusableReply{GameServerStandIn::Mode::Malformed, "no valid server time"},
                                            UnusableReply{GameServerStandIn::Mode::Fail500, "(HTTP 500"},
                                            UnusableReply{GameServerStandIn::Mode::DropConnection,
-                                                         "Configuration fetch failed"}));
+                                                         "Configuration fetch failed"}),
+                         [](const ::testing::TestParamInfo<UnusableReply>& info) {
+                             static const char* const kNames[] = {"Malformed", "Http500", "DroppedConnection"};
+                             return std::string(kNames[info.index]);
+                         });
 
 } // namespace
