@@ -456,14 +456,16 @@ TEST_P(UnusableReplyTest, IsTreatedAsNoReplyAndRetriedAfter60Seconds) {
     EXPECT_EQ(server.RequestCount(), 2);
 }
 
+std::string UnusableReplyName(const ::testing::TestParamInfo<UnusableReply>& info) {
+    static const char* const kNames[] = {"Malformed", "Http500", "DroppedConnection"};
+    return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Replies, UnusableReplyTest,
                          ::testing::Values(UnusableReply{GameServerStandIn::Mode::Malformed, "no valid server time"},
                                            UnusableReply{GameServerStandIn::Mode::Fail500, "(HTTP 500"},
                                            UnusableReply{GameServerStandIn::Mode::DropConnection,
                                                          "Configuration fetch failed"}),
-                         [](const ::testing::TestParamInfo<UnusableReply>& info) {
-                             static const char* const kNames[] = {"Malformed", "Http500", "DroppedConnection"};
-                             return std::string(kNames[info.index]);
-                         });
+                         UnusableReplyName);
 
 } // namespace
