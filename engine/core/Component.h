@@ -32,7 +32,8 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
-    // Timed step sequences; stopped when the object is deactivated or destroyed.
+    // Timed step sequences; stopped when this component is disabled, its object
+    // deactivated, or either destroyed.
     int64_t StartCoroutine(Coroutine co);
     void StopCoroutine(int64_t id);
     void StopAllCoroutines();

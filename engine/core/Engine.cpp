@@ -26,8 +26,8 @@ void Engine::Reset() {
     Engine& e = Get();
     SceneManager::Get().Reset();
     ObjectTracker::Get().FlushDestroys();
-    ObjectTracker::Get().Clear();
     Scheduler::Get().Clear();
+    ObjectTracker::Get().Clear();
     MainThreadQueue::Get().Clear();
     for (IFrameSystem* s : e.m_systems) s->Reset();
     Time::Reset();
@@ -45,6 +45,11 @@ void Engine::AddSystem(IFrameSystem* system) {
 
 void Engine::RemoveSystem(IFrameSystem* system) { std::erase(m_systems, system); }
 
+// A system removed during the frame (and perhaps deleted) is not called again.
+bool Engine::IsRegistered(const IFrameSystem* system) const {
+    return std::find(m_systems.begin(), m_systems.end(), system) != m_systems.end();
+}
+
 void Engine::SortSystems() {
     if (m_sorted) return;
     std::stable_sort(m_systems.begin(), m_systems.end(),
@@ -59,16 +64,20 @@ void Engine::Tick(float dt) {
     Time::Advance(dt);
     MainThreadQueue::Get().Drain();
     const auto systems = m_systems;
-    for (IFrameSystem* s : systems) s->PreUpdate(dt);
+    for (IFrameSystem* s : systems)
+        if (IsRegistered(s)) s->PreUpdate(dt);
     SceneManager::Get().StepAsync();
     Runner().RunUpdate();
     Scheduler::Get().Step();
-    for (IFrameSystem* s : systems) s->Update(dt);
+    for (IFrameSystem* s : systems)
+        if (IsRegistered(s)) s->Update(dt);
     Runner().RunLateUpdate();
     ObjectTracker::Get().FlushDestroys();
     SceneManager::Get().ApplyPending();
     ObjectTracker::Get().FlushDestroys();
-    for (IFrameSystem* s : systems) s->EndFrame();
+    for (IFrameSystem* s : systems)
+        if (IsRegistered(s)) s->EndFrame();
+    Scheduler::Get().PurgeStopped();
     ObjectTracker::Get().ReleaseGraveyard();
 }
 

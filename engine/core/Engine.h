@@ -64,6 +64,7 @@ private:
     bool m_quit = false;
     bool m_sorted = true;
     void SortSystems();
+    bool IsRegistered(const IFrameSystem* system) const;
 };
 
 } // namespace engine

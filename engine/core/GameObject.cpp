@@ -28,7 +28,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
+        if (!o->m_activeSelf || o->m_destroyed) return false;
     return !IsDestroyed();
 }
 

@@ -26,18 +26,32 @@ void ObjectTracker::QueueDestroy(Component* c) {
 
 void ObjectTracker::RunDestroyHooks(GameObject* obj) {
     // Disable the whole subtree first, then tell every component it is gone.
-    if (obj->activeInHierarchy()) obj->PropagateActivation(false);
     std::vector<GameObject*> order{obj};
     for (size_t i = 0; i < order.size(); ++i)
         for (const auto& ch : order[i]->m_children) order.push_back(ch.get());
     for (GameObject* o : order) {
+        const auto comps = o->m_components;
+        for (const auto& c : comps)
+            if (!c->m_destroyed) c->DoDisable();
+    }
+    // Walked again: the hooks may have added children, and those go too.
+    order.assign(1, obj);
+    for (size_t i = 0; i < order.size(); ++i) {
+        GameObject* o = order[i];
         o->m_destroying = true;
-        for (const auto& c : o->m_components) {
-            if (c->m_destroyed) continue;
-            c->DoDestroy();
-            c->m_destroyed = true;
+        // Until none is left: a hook may add a component to its own object.
+        for (bool more = true; more;) {
+            more = false;
+            const auto comps = o->m_components;
+            for (const auto& c : comps) {
+                if (c->m_destroyed) continue;
+                c->DoDestroy();
+                c->m_destroyed = true;
+                more = true;
+            }
         }
         o->m_destroyed = true;
+        for (const auto& ch : o->m_children) order.push_back(ch.get());
     }
 }
 

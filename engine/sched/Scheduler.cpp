@@ -77,7 +77,8 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string& method) co
 }
 
 void Scheduler::After(float delay, std::function<void()> fn, std::weak_ptr<Object> guard) {
-    const bool guarded = !guard.expired();
+    // A guard that was given counts even if its object is already gone.
+    const bool guarded = guard.owner_before(std::weak_ptr<Object>{}) || std::weak_ptr<Object>{}.owner_before(guard);
     m_timers.push_back({Time::time() + std::max(0.f, delay), Time::frameCount(), std::move(fn), std::move(guard), guarded});
 }
 
@@ -137,6 +138,10 @@ void Scheduler::StepTimers() {
         }
         t.fn();
     }
+}
+
+void Scheduler::PurgeStopped() {
+    std::erase_if(m_running, [](const auto& r) { return !r->state->running && (r->state->cancelled || r->state->done); });
 }
 
 void Scheduler::Clear() {

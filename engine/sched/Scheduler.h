@@ -33,6 +33,8 @@ public:
     void After(float delay, std::function<void()> fn, std::weak_ptr<Object> guard = {});
 
     void Step();
+    // Frees the frames of stopped sequences now, before their owners' memory goes.
+    void PurgeStopped();
     void Clear();
 
 private:

@@ -23,7 +23,9 @@ void UIManager::OpenPanel(UIPanelType panelType) {
     engine::Log::Debug("###############enter " + std::string(UIPanelTypeName(panelType)));
     PruneDestroyed();
     if (UIBasePanel* top = Top()) {
-        if (IsOnStack(GetOrCreatePanel(panelType))) return;
+        UIBasePanel* wanted = GetOrCreatePanel(panelType);
+        // A panel that cannot be made must not leave the one below paused for good.
+        if (!wanted || IsOnStack(wanted)) return;
         top->OnPause();
     }
     UIBasePanel* panel = GetOrCreatePanel(panelType);

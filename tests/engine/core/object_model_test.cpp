@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ std::vector<std::string>* g_log = nullptr;
 
 class Recorder : public Component {
 public:
+    Recorder() = default;
+    explicit Recorder(std::string t) : tag(std::move(t)) {}
     std::string tag = "r";
 protected:
     void Awake() override { Note("Awake"); }
@@ -173,6 +176,44 @@ TEST_F(ObjectModel, MessagesReachRegisteredMethods) {
     EXPECT_TRUE(GameObject::Find("SystemNotify")->SendMessage("NotifyItemBought", "7"));
     EXPECT_EQ(got, "7");
     EXPECT_FALSE(go->SendMessage("NoSuchMethod"));
+}
+
+} // namespace
+
+namespace {
+
+class Spawner : public Component {
+protected:
+    void OnDestroy() override {
+        // Effects left behind by a dying object, and a component added in the hook.
+        GameObject::Create("fx", gameObject())->AddComponent<Recorder>("fx");
+        gameObject()->AddComponent<Recorder>("late");
+    }
+};
+
+TEST_F(ObjectModel, DestroyDisablesTheSubtreeBeforeAnyDestroyHook) {
+    GameObject* p = GameObject::Create("p");
+    p->AddComponent<Recorder>()->tag = "P";
+    GameObject::Create("c", p)->AddComponent<Recorder>()->tag = "C";
+    log.clear();
+    GameObject::Destroy(p);
+    Frames(1);
+    const std::vector<std::string> want{"P:OnDisable", "C:OnDisable", "P:OnDestroy", "C:OnDestroy"};
+    EXPECT_EQ(log, want);
+}
+
+TEST_F(ObjectModel, WhatDestroyHooksCreateIsDestroyedWithThem) {
+    GameObject* p = GameObject::Create("p");
+    p->AddComponent<Spawner>();
+    GameObject::Destroy(p);
+    Frames(2);
+    // Everything woken by the hooks also got its OnDestroy: nothing is left registered.
+    for (const char* tag : {"fx", "late"}) {
+        const auto awake = std::count(log.begin(), log.end(), std::string(tag) + ":Awake");
+        const auto destroyed = std::count(log.begin(), log.end(), std::string(tag) + ":OnDestroy");
+        EXPECT_EQ(awake, destroyed) << tag;
+    }
+    EXPECT_EQ(GameObject::Find("fx"), nullptr);
 }
 
 } // namespace
