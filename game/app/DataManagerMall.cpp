@@ -12,6 +12,8 @@
 #include "game/app/DateTime.h"
 #include "game/app/TickPrefs.h"
 #include "game/app/TimeManager.h"
+#include "game/app/GameClock.h"
+#include "game/app/MallKey.h"
 #include "game/mall/management/ResearchModel.h"
 
 using engine::Ticks;
@@ -25,29 +27,16 @@ constexpr Ticks kVideoShortening = 30 * engine::kTicksPerMinute;
 
 engine::IPrefs& Prefs() { return engine::Prefs::Get(); }
 
-std::string MallKey(std::string_view prefix, int cashType, int buiding) {
-    return std::string(prefix) + std::to_string(cashType) + "_" + std::to_string(buiding);
-}
-
-std::string PrestigeKey(int cashType, int buiding) { return MallKey("buiding_prestige_", cashType, buiding); }
+std::string PrestigeKey(int cashType, int buiding) { return MallKey::Of("buiding_prestige_", cashType, buiding); }
 
 std::string PrestigeCoinsKey(int cashType, int buiding, int prestige) {
-    return MallKey("prestige_coins_", cashType, buiding) + "_" + std::to_string(prestige);
+    return MallKey::Of("prestige_coins_", cashType, buiding) + "_" + std::to_string(prestige);
 }
 
-std::string IdleCashKey(int cashType, int buiding) { return MallKey("idle_cash_", cashType, buiding); }
+std::string IdleCashKey(int cashType, int buiding) { return MallKey::Of("idle_cash_", cashType, buiding); }
 
 // Bonus percentage of a blue research item at its present level.
-float BlueResearchPercentage(int item) {
-    const ResearchModel& research = ResearchModel::Instance();
-    return research.GetUpgradePercentage(kBlueTree, item, research.GetUpgradeItemLevel(kBlueTree, item));
-}
-
-// The game clock, or the device's time before the clock exists.
-DateTime Now() {
-    const TimeManager* clock = TimeManager::Instance();
-    return clock ? clock->dateTime : DateTime::Now();
-}
+float BlueResearchPercentage(int item) { return ResearchModel::Instance().GetCurrentPercentage(kBlueTree, item); }
 
 // The end of a timer; stored values that would overflow pin to the latest moment.
 Ticks TimerEnd(Ticks start, Ticks length) {
@@ -162,7 +151,7 @@ float DataManager::GetUnblockTotalTime(int index) const {
 float DataManager::GetUnblockLeftTime(int index) const {
     if (!IsBarrier(index, "GetUnblockLeftTime")) return 0;
     const Ticks end = TimerEnd(TickPrefs::Get(UnblockStartKey(index)), TickPrefs::Get(UnblockLengthKey(index)));
-    const Ticks now = Now().ticks();
+    const Ticks now = GameClock::Now().ticks();
     return end > now ? static_cast<float>(engine::TicksToSeconds(end - now)) : 0.0f;
 }
 
@@ -178,7 +167,7 @@ void DataManager::StartUnblockTime(int index) {
         TickPrefs::Set(lengthKey, TimerEnd(TickPrefs::Get(lengthKey), wait));
         return;
     }
-    TickPrefs::Set(startKey, Now().ticks());
+    TickPrefs::Set(startKey, GameClock::Now().ticks());
     TickPrefs::Set(lengthKey, wait);
 }
 

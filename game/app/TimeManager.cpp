@@ -14,6 +14,7 @@
 #include "engine/net/HttpSettings.h"
 #include "game/app/ConfigReply.h"
 #include "game/app/DecimalText.h"
+#include "game/app/MallKey.h"
 #include "game/app/SingletonRegistry.h"
 #include "game/app/TickPrefs.h"
 #include "game/cardgame/progression/LivesModel.h"
@@ -32,23 +33,16 @@ namespace {
 constexpr std::string_view kDeltaKey = "phone_net_time_delta";
 constexpr std::string_view kDailyStartKey = "dailyStartTime";
 
-std::string MallKey(std::string_view prefix, int cash, int buiding) {
-    return std::string(prefix) + std::to_string(cash) + "_" + std::to_string(buiding);
-}
-
-std::string AwayKey(int cash, int buiding) { return MallKey("left_buiding_time_", cash, buiding); }
-std::string BoostStartKey(int cash, int buiding) { return MallKey("v_start_time_", cash, buiding); }
-std::string BoostTotalKey(int cash, int buiding) { return MallKey("v_total_time_", cash, buiding); }
+std::string AwayKey(int cash, int buiding) { return MallKey::Of("left_buiding_time_", cash, buiding); }
+std::string BoostStartKey(int cash, int buiding) { return MallKey::Of("v_start_time_", cash, buiding); }
+std::string BoostTotalKey(int cash, int buiding) { return MallKey::Of("v_total_time_", cash, buiding); }
 
 // Blue research items that lengthen each video's boost and raise the boost's maximum.
 constexpr int kBlueTree = 1;
 constexpr int kBoostHoursItem = 1;
 constexpr int kBoostMaxItem = 3;
 
-double BlueResearchFactor(int item) {
-    const ResearchModel& research = ResearchModel::Instance();
-    return 1.0 + research.GetUpgradePercentage(kBlueTree, item, research.GetUpgradeItemLevel(kBlueTree, item)) / 100.0;
-}
+double BlueResearchFactor(int item) { return 1.0 + ResearchModel::Instance().GetCurrentPercentage(kBlueTree, item) / 100.0; }
 
 Ticks HoursToTicks(double hours) { return engine::SecondsToTicks(hours * 3600.0); }
 

@@ -7,4 +7,8 @@ class ResearchModel : public BaseSingleton<ResearchModel> {
 public:
     int GetUpgradeItemLevel(int tree, int item) const;
     float GetUpgradePercentage(int tree, int item, int level) const;
+    // The bonus percentage of an item at the level it has now.
+    float GetCurrentPercentage(int tree, int item) const {
+        return GetUpgradePercentage(tree, item, GetUpgradeItemLevel(tree, item));
+    }
 };
