@@ -5,7 +5,7 @@
 #include <string_view>
 
 const char* DesktopOptions::Usage() {
-    return "usage: qorvane [--headless] [--data-dir DIR] [--server URL] [--frames N] [--screenshot FILE.png]\n";
+    return "usage: qorvane [--headless] [--data-dir DIR] [--server URL] [--frames N] [--screenshot FILE.png] [--scene NAME]\n";
 }
 
 std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const* argv, std::string& error) {
