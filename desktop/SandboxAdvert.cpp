@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "desktop/SandboxOverlay.h"
+#include "desktop/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -22,12 +23,7 @@ constexpr Vec2 kBar{480, 40};
 constexpr float kBarInset = 6;
 
 Image* Sprite(const std::string& sprite, GameObject* parent, Vec2 pos, Vec2 size) {
-    GameObject* go = GameObject::Create(sprite, parent);
-    go->transform().SetLocalPosition({pos.x, pos.y, 0});
-    go->transform().SetSize(size);
-    auto* img = go->AddComponent<Image>();
-    img->SetSprite(sprite);
-    return img;
+    return UiBuilder::Sprite(sprite, parent, pos, size);
 }
 
 std::string Countdown(const char* lead, float remaining) {
@@ -90,8 +86,7 @@ void SandboxAdvert::BuildStage(GameObject* panel) {
     Tweens::DOScale(star->transform(), 1.15f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
     Text* caption = SandboxOverlay::Label(stage, "Match cards, win prizes!", {0, -120}, {500, 50}, Text::kBodySize,
                                           PaletteRole::TextOnButton);
-    caption->SetBold(true);
-    caption->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
+    UiBuilder::Outlined(caption);
 }
 
 void SandboxAdvert::BuildButtons(GameObject* panel) {

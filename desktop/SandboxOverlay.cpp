@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -23,22 +24,14 @@ constexpr float kShadow = 6.0f;
 constexpr float kOpenScale = 0.8f;
 
 GameObject* Box(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition({pos.x, pos.y, 0});
-    go->transform().SetSize(size);
-    return go;
+    return UiBuilder::Box(name, parent, pos, size);
 }
 
 Image* Sprite(const std::string& name, const std::string& sprite, GameObject* parent, Vec2 pos, Vec2 size) {
-    auto* img = Box(name, parent, pos, size)->AddComponent<Image>();
-    img->SetSprite(sprite);
-    return img;
+    return UiBuilder::Sprite(sprite, parent, pos, size, name);
 }
 
-void OutlineForButton(Text* t) {
-    t->SetBold(true);
-    t->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
-}
+void OutlineForButton(Text* t) { UiBuilder::Outlined(t); }
 
 } // namespace
 
@@ -68,11 +61,8 @@ GameObject* SandboxOverlay::Panel(GameObject* root, Vec2 size, const std::string
 
 Text* SandboxOverlay::Label(GameObject* parent, const std::string& text, Vec2 pos, Vec2 size, int fontSize,
                             PaletteRole colour) {
-    auto* t = Box("text", parent, pos, size)->AddComponent<Text>();
-    t->SetText(text);
-    t->SetRichText(false);
-    t->SetFontSize(fontSize);
-    t->SetColor(Palette::Of(colour));
+    Text* t = UiBuilder::Label(parent, text, pos, size, fontSize, colour);
+    t->SetRichText(false); // host texts are shown as written
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "desktop/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
@@ -24,25 +25,14 @@ using namespace engine;
 
 namespace {
 
-GameObject* Box(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition({pos.x, pos.y});
-    go->transform().SetSize(size);
-    return go;
-}
+using Ui = UiBuilder;
 
 Image* Sprite(const std::string& sprite, GameObject* parent, Vec2 pos, Vec2 size) {
-    auto* img = Box(sprite, parent, pos, size)->AddComponent<Image>();
-    img->SetSprite(sprite);
-    return img;
+    return Ui::Sprite(sprite, parent, pos, size);
 }
 
 Text* Label(const std::string& s, GameObject* parent, Vec2 pos, Vec2 size, int fontSize, PaletteRole colour) {
-    auto* t = Box("text", parent, pos, size)->AddComponent<Text>();
-    t->SetText(s);
-    t->SetFontSize(fontSize);
-    t->SetColor(Palette::Of(colour));
-    return t;
+    return Ui::Label(parent, s, pos, size, fontSize, colour);
 }
 
 // Shows the coin balance and follows its changes until the label goes away.
@@ -89,8 +79,7 @@ Button* ActionButton(const std::string& sprite, const std::string& caption, Game
     GameObject* go = Sprite(sprite, parent, pos, {300, 100})->gameObject();
     auto* button = go->AddComponent<Button>();
     Text* t = Label(caption, go, {0, 0}, {280, 90}, Text::kButtonSize, PaletteRole::TextOnButton);
-    t->SetBold(true);
-    t->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
+    Ui::Outlined(t);
     button->onClick.Add([onTap = std::move(onTap)] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
         onTap();
@@ -109,19 +98,18 @@ void StartServices() {
 // HUD numbers are bold with an outline.
 Text* HudLabel(GameObject* parent) {
     Text* t = Label("", parent, {0, 0}, parent->transform().size(), Text::kBodySize, PaletteRole::TextOnButton);
-    t->SetBold(true);
-    t->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
+    Ui::Outlined(t);
     return t;
 }
 
 void BuildHud(GameObject* root) {
     Sprite("icon_coin", root, {-290, 590}, {64, 64});
-    GameObject* coins = Box("coins", root, {-170, 590}, {160, 64});
+    GameObject* coins = Ui::Box("coins", root, {-170, 590}, {160, 64});
     Text* coinText = HudLabel(coins);
     coins->AddComponent<CoinCounter>(coinText);
 
     Sprite("icon_clock", root, {130, 590}, {56, 56});
-    GameObject* clock = Box("clock", root, {240, 590}, {170, 64});
+    GameObject* clock = Ui::Box("clock", root, {240, 590}, {170, 64});
     clock->AddComponent<ClockLabel>(HudLabel(clock));
 }
 
@@ -132,8 +120,7 @@ void Build() {
 
     GameObject* panel = Sprite("panel", root, {0, 150}, {640, 760})->gameObject();
     Text* title = Label("Scripts", panel, {0, 330}, {600, 70}, Text::kTitleSize, PaletteRole::TextOnButton);
-    title->SetBold(true);
-    title->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
+    Ui::Outlined(title);
 
     static const std::array<const char*, 7> kLines = {
         "Hello, cards!", "Привет, карты!", "مرحبا بالبطاقات", "नमस्ते, पत्ते!", "สวัสดี ไพ่", "你好，纸牌！",
