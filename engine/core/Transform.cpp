@@ -15,6 +15,18 @@ Affine2 Affine2::Inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
+Rect Affine2::Bounds(Rect r) const {
+    const Vec2 pts[4] = {Apply({r.x, r.y}), Apply({r.x + r.w, r.y}), Apply({r.x, r.y + r.h}), Apply({r.x + r.w, r.y + r.h})};
+    float minx = pts[0].x, maxx = pts[0].x, miny = pts[0].y, maxy = pts[0].y;
+    for (const Vec2& p : pts) {
+        minx = std::min(minx, p.x);
+        maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y);
+        maxy = std::max(maxy, p.y);
+    }
+    return {minx, miny, maxx - minx, maxy - miny};
+}
+
 Affine2 Affine2::Trs(Vec2 t, float degrees, Vec2 s) {
     const float r = degrees * std::numbers::pi_v<float> / 180.f;
     const float cs = std::cos(r), sn = std::sin(r);
@@ -65,21 +77,6 @@ void Transform::SetRotation(float worldDegrees) {
 Vec3 Transform::lossyScale() const {
     const Transform* p = parent();
     return p ? p->lossyScale().Scaled(m_scale) : m_scale;
-}
-
-Rect Transform::WorldRect() const {
-    const Affine2 m = WorldMatrix();
-    const float x0 = -m_pivot.x * m_size.x, y0 = -m_pivot.y * m_size.y;
-    const float x1 = x0 + m_size.x, y1 = y0 + m_size.y;
-    const Vec2 pts[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x0, y1}), m.Apply({x1, y1})};
-    float minx = pts[0].x, maxx = pts[0].x, miny = pts[0].y, maxy = pts[0].y;
-    for (const Vec2& p : pts) {
-        minx = std::min(minx, p.x);
-        maxx = std::max(maxx, p.x);
-        miny = std::min(miny, p.y);
-        maxy = std::max(maxy, p.y);
-    }
-    return {minx, miny, maxx - minx, maxy - miny};
 }
 
 } // namespace engine

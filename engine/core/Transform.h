@@ -15,6 +15,8 @@ struct Affine2 {
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine2 Inverse() const;
+    // The axis-aligned bounds of a rectangle after this map.
+    Rect Bounds(Rect r) const;
     static Affine2 Trs(Vec2 t, float degrees, Vec2 s);
 };
 
@@ -50,8 +52,10 @@ public:
 
     Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+    // The object's rectangle around its pivot, in its own space.
+    Rect LocalRect() const { return {-m_pivot.x * m_size.x, -m_pivot.y * m_size.y, m_size.x, m_size.y}; }
     // The object's rectangle in world space (axis-aligned bounds).
-    Rect WorldRect() const;
+    Rect WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
 
     Transform* parent() const;
 

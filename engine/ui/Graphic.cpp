@@ -5,11 +5,7 @@
 
 namespace engine {
 
-Rect Graphic::LocalRect() const {
-    const Transform& t = transform();
-    const Vec2 s = t.size(), p = t.pivot();
-    return {-p.x * s.x, -p.y * s.y, s.x, s.y};
-}
+Rect Graphic::LocalRect() const { return transform().LocalRect(); }
 
 void Graphic::Awake() { UIEventSystem::Install(); }
 

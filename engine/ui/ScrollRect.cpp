@@ -13,20 +13,7 @@ float AxisMin(Rect r, int axis) { return axis == 0 ? r.x : r.y; }
 float AxisSize(Rect r, int axis) { return axis == 0 ? r.w : r.h; }
 float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-Rect BoundsOf(const Affine2& m, const Transform& t) {
-    const Vec2 s = t.size(), p = t.pivot();
-    const float x0 = -p.x * s.x, y0 = -p.y * s.y;
-    const Vec2 pts[4] = {m.Apply({x0, y0}), m.Apply({x0 + s.x, y0}), m.Apply({x0, y0 + s.y}),
-                         m.Apply({x0 + s.x, y0 + s.y})};
-    float minx = pts[0].x, maxx = pts[0].x, miny = pts[0].y, maxy = pts[0].y;
-    for (const Vec2& q : pts) {
-        minx = std::min(minx, q.x);
-        maxx = std::max(maxx, q.x);
-        miny = std::min(miny, q.y);
-        maxy = std::max(maxy, q.y);
-    }
-    return {minx, miny, maxx - minx, maxy - miny};
-}
+Rect BoundsOf(const Affine2& m, const Transform& t) { return m.Bounds(t.LocalRect()); }
 
 } // namespace
 

@@ -21,11 +21,6 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect LocalRectOf(const Transform& t) {
-    const Vec2 s = t.size(), p = t.pivot();
-    return {-p.x * s.x, -p.y * s.y, s.x, s.y};
-}
-
 // The transform's local matrix, without the trigonometry for the common
 // unrotated case.
 Affine2 LocalMatrixOf(const Transform& t) {
@@ -47,19 +42,6 @@ Color Darkened(Color c) {
 }
 
 } // namespace
-
-Rect UIDrawList::Bounds(const Affine2& m, Rect r) {
-    const Vec2 pts[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-                         m.Apply({r.x + r.w, r.y + r.h})};
-    float minx = pts[0].x, maxx = pts[0].x, miny = pts[0].y, maxy = pts[0].y;
-    for (const Vec2& p : pts) {
-        minx = std::min(minx, p.x);
-        maxx = std::max(maxx, p.x);
-        miny = std::min(miny, p.y);
-        maxy = std::max(maxy, p.y);
-    }
-    return {minx, miny, maxx - minx, maxy - miny};
-}
 
 UIBehaviour* UIDrawList::AsUI(Component* c) {
     // dynamic_cast compares type names; asking once per concrete type keeps
@@ -161,7 +143,7 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
     }
 
     if (mask) {
-        const Rect r = Bounds(world, LocalRectOf(t));
+        const Rect r = world.Bounds(t.LocalRect());
         w.clip = w.clipped ? Intersect(w.clip, r) : r;
         w.clipped = true;
     }

@@ -42,8 +42,6 @@ public:
     size_t visitedObjects() const { return m_visited; }
 
     static bool Hits(const UIDrawItem& item, Vec2 canvasPoint);
-    // Axis-aligned bounds of a local rect under a matrix.
-    static Rect Bounds(const Affine2& m, Rect local);
 
 private:
     struct Group {
