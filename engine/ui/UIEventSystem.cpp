@@ -64,13 +64,13 @@ bool UIEventSystem::IsPointerOverUI() {
     return s.m_over;
 }
 
-PointerEventData UIEventSystem::EventAt(Vec2 p) const {
+PointerEventData UIEventSystem::EventOf(const PressState& press, Vec2 p) {
     PointerEventData e;
     e.position = p;
-    e.pressPosition = m_press.pressPosition;
-    e.delta = p - m_press.lastPosition;
-    e.dragging = m_press.dragging;
-    e.pressTarget = m_press.target.Get();
+    e.pressPosition = press.pressPosition;
+    e.delta = p - press.lastPosition;
+    e.dragging = press.dragging;
+    e.pressTarget = press.target.Get();
     return e;
 }
 
@@ -129,12 +129,8 @@ void UIEventSystem::Move(Vec2 p) {
 void UIEventSystem::Release(Vec2 p) {
     const PressState press = m_press;
     m_press = PressState{};
-    PointerEventData e;
-    e.position = p;
-    e.pressPosition = press.pressPosition;
-    e.delta = p - press.lastPosition;
-    e.dragging = press.dragging;
-    e.pressTarget = press.target.Get();
+    // The release reports the press that has just been cleared.
+    const PointerEventData e = EventOf(press, p);
     if (IPointerHandler* h = AsHandler(press.pressHandler)) {
         h->OnPointerUp(e);
         if (press.eligibleForClick) {

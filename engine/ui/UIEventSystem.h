@@ -66,7 +66,8 @@ private:
     void Press(Vec2 p);
     void Move(Vec2 p);
     void Release(Vec2 p);
-    PointerEventData EventAt(Vec2 p) const;
+    PointerEventData EventAt(Vec2 p) const { return EventOf(m_press, p); }
+    static PointerEventData EventOf(const PressState& press, Vec2 p);
     GameObject* Raycast(Vec2 p);
 
     UIDrawList m_list;
