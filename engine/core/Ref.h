@@ -42,19 +42,8 @@ public:
     void Reset() { m_w.reset(); }
     const std::weak_ptr<T>& Weak() const { return m_w; }
 
-    // A handle of a derived type, empty when the target is not one.
-    template <class U>
-    Ref<U> As() const {
-        return Ref<U>(std::weak_ptr<U>(std::dynamic_pointer_cast<U>(m_w.lock())));
-    }
-
 private:
     std::weak_ptr<T> m_w;
 };
-
-template <class T>
-Ref<T> MakeRef(T* obj) {
-    return Ref<T>(obj);
-}
 
 } // namespace engine

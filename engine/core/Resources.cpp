@@ -42,6 +42,4 @@ GameObject* Resources::Instantiate(const Template& t, GameObject* parent) {
     return obj;
 }
 
-void Resources::Clear() { Table().clear(); }
-
 } // namespace engine

@@ -25,7 +25,6 @@ public:
     // line) for an unknown path.
     static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
     static GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
-    static void Clear();
 
 private:
     static std::map<std::string, Template>& Table();

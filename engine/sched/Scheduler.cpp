@@ -48,12 +48,6 @@ void Scheduler::StopAll(const Component* owner) {
         if (r->ownerKey == owner) r->state->cancelled = true;
 }
 
-bool Scheduler::IsRunning(CoroutineId id) const {
-    return std::any_of(m_running.begin(), m_running.end(), [id](const auto& r) {
-        return r->id == id && !r->state->cancelled && !r->state->done;
-    });
-}
-
 size_t Scheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(m_running.begin(), m_running.end(), [](const auto& r) {
         return !r->state->cancelled && !r->state->done;

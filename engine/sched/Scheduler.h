@@ -22,7 +22,6 @@ public:
     CoroutineId Start(Component* owner, Coroutine co);
     void Stop(CoroutineId id);
     void StopAll(const Component* owner);
-    bool IsRunning(CoroutineId id) const;
     size_t RunningCount() const;
 
     void Invoke(Component* owner, const std::string& method, float delay, float repeatRate = -1);

@@ -41,6 +41,7 @@ public:
 
     // Sends "progress" + step once per installation, whichever sender comes first.
     static void SendProgress(int progress);
+    // Takes a step named by text and sends nothing: only numbered steps are reported.
     static void SendProgress(const std::string& progress);
 
 private:
