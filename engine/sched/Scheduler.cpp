@@ -101,7 +101,8 @@ void Scheduler::StepInvokes() {
         if (!inv.cancelled && inv.due <= now && inv.addedFrame < frame) due.emplace_back(inv.due, inv.id);
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // A call may add or cancel invocations, so each is looked up again by id.
-    for (const auto& [when, id] : due) {
+    for (const auto& entry : due) {
+        const int64_t id = entry.second;
         auto it = std::find_if(m_invokes.begin(), m_invokes.end(), [id](const Invocation& i) { return i.id == id; });
         if (it == m_invokes.end() || it->cancelled) continue;
         if (it->period > 0) it->due += it->period;
