@@ -1,4 +1,4 @@
-// Painting procedural sprites cold, as a first frame does: every built-in
+// Painting procedural sprites cold, as a first frame does: every game
 // sprite at the size it shows at in a 450 x 800 window (0.625 pixels per
 // canvas unit). The first frame of the check scene paints about a dozen of
 // them; this is most of what the start-up worker paints besides text.
@@ -9,6 +9,7 @@
 
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteRegistry.h"
+#include "game/art/GameArt.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Shown {
 
 constexpr float kPpu = 0.625f;
 const std::vector<Shown>& FirstFrame() {
+    GameArt::Register();
     static const std::vector<Shown> shown = {
         {"bg_sky", 450, 800},         {"bg_felt", 450, 800},     {"panel", 400, 475},     {"panel_inset", 325, 125},
         {"button_primary", 188, 63},  {"button_secondary", 188, 63}, {"bar_back", 250, 20}, {"bar_fill", 250, 20},

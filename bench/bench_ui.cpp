@@ -19,6 +19,7 @@
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/platform/Input.h"
+#include "game/art/GameArt.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using namespace engine;
 
 void BuildScene() {
     Engine::Reset();
+    GameArt::Register();
     const char* sprites[] = {"card_h_1", "card_s_12", "card_back", "icon_coin", "icon_star", "button_primary"};
     for (int c = 0; c < 4; ++c) {
         GameObject* canvas = GameObject::Create("canvas" + std::to_string(c));

@@ -22,6 +22,7 @@
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/art/GameArt.h"
 
 using engine::Engine;
 using engine::Input;
@@ -89,6 +90,7 @@ void DesktopApp::InstallServices() {
 }
 
 void DesktopApp::StartScene() {
+    GameArt::Register();
     TestScene::Register();
     const std::string scene = m_opt.scene.empty() ? TestScene::kName : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);

@@ -4,21 +4,31 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/BackgroundPainter.h"
-#include "engine/render/CardPainter.h"
-#include "engine/render/IconPainter.h"
-#include "engine/render/PanelPainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Palette.h"
 
 namespace engine {
 
-void SpritePainter::RegisterBuiltIns(SpriteRegistry& registry) {
-    PanelPainter::Register(registry);
-    CardPainter::Register(registry);
-    IconPainter::Register(registry);
-    BackgroundPainter::Register(registry);
+void SpritePainter::RegisterShapes(SpriteRegistry& reg) {
+    reg.Register("white", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::White()); }, {4, 4});
+    reg.Register("mask", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::Black()); }, {4, 4});
+    reg.Register(
+        "circle",
+        [](PixelCanvas& c, std::string_view, float) {
+            const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+            Fill(c, [&](float x, float y) { return Sdf::Circle(x, y, w / 2, h / 2, std::min(w, h) / 2 - 0.5f); },
+                 Paint::Solid(Color::White()));
+        },
+        {64, 64});
+    reg.Register(
+        "rounded",
+        [](PixelCanvas& c, std::string_view, float ppu) {
+            const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+            Fill(c, [&](float x, float y) { return Sdf::RoundBox(x, y, w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, 20 * ppu); },
+                 Paint::Solid(Color::White()));
+        },
+        {120, 120});
 }
 
 void SpritePainter::Placeholder(PixelCanvas& c, float ppu) {

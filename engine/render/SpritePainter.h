@@ -9,12 +9,12 @@ namespace engine {
 
 class SpriteRegistry;
 
-// The one place procedural sprites are drawn: registers the built-in
-// families (PanelPainter, CardPainter, IconPainter, BackgroundPainter) and
-// holds the drawing steps they share, which the game's own painters use too.
+// The drawing steps procedural sprites share: the game's painters draw its
+// look with them. The engine itself only registers the plain tintable shapes.
 class SpritePainter {
 public:
-    static void RegisterBuiltIns(SpriteRegistry& registry);
+    // "white", "mask" (black: colour alpha 0.7 dims), "circle", "rounded".
+    static void RegisterShapes(SpriteRegistry& registry);
 
     // What an unknown sprite name shows: a plain grey rounded box.
     static void Placeholder(PixelCanvas& canvas, float pixelsPerUnit);

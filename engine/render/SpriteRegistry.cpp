@@ -12,7 +12,7 @@ SpriteRegistry& SpriteRegistry::Get() {
     return r;
 }
 
-SpriteRegistry::SpriteRegistry() { SpritePainter::RegisterBuiltIns(*this); }
+SpriteRegistry::SpriteRegistry() { SpritePainter::RegisterShapes(*this); }
 
 void SpriteRegistry::Register(const std::string& name, Painter painter, Vec2 nativeSize) {
     m_exact[name] = Entry{std::move(painter), nativeSize};
@@ -79,7 +79,7 @@ void SpriteRegistry::Reset() {
     m_exact.clear();
     m_prefix.clear();
     m_warned.clear();
-    SpritePainter::RegisterBuiltIns(*this);
+    SpritePainter::RegisterShapes(*this);
     changed.Invoke(std::string());
 }
 

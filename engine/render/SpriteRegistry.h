@@ -14,20 +14,10 @@ namespace engine {
 // Sprites by name, each drawn by a painter into a canvas of the size it is
 // shown at (so corners and outlines stay crisp at any size).
 //
-// Naming scheme (built in, see SpritePainter):
-//   white, mask, circle, rounded             plain shapes, tinted by the Image colour
-//                                            ("mask" is black: colour alpha 0.7 dims)
-//   panel, panel_plain, panel_inset          rounded panels (with/without title bar)
-//   button_primary|green, button_secondary|blue, button_warning|red, button_disabled|grey
-//   bar_back, bar_fill, bar_fill_gold        progress bars
-//   card_<suit>_<rank>                       suit h d s c, rank 1..13 (1 ace, 11 jack,
-//                                            12 queen, 13 king): "card_h_12"
-//   card_joker, card_back
-//   icon_coin, icon_gem, icon_gem_blue, icon_cash, icon_heart, icon_star, icon_star_off,
-//   icon_lock, icon_gear, icon_clock, icon_close, icon_plus, icon_check
-//   bg_sky, bg_felt                          full-screen backgrounds
-// The game adds its own names (exact, or every name with a prefix) and
-// bitmaps (downloaded advert images) the same way.
+// The engine paints only the plain shapes ("white", "mask", "circle",
+// "rounded", tinted by the Image colour). Everything else is the game's
+// look, registered at start: exact names, every name with a prefix, and
+// bitmaps (downloaded advert images).
 class SpriteRegistry {
 public:
     // Draws `name` into `canvas` (already sized); `pixelsPerUnit` converts
@@ -55,7 +45,7 @@ public:
     // textures of every name starting with it must go ("" is all).
     Action<const std::string&> changed;
 
-    // Only the built-in sprites.
+    // Only the engine's plain shapes.
     void Reset();
 
 private:

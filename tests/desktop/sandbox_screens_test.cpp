@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
 #include "engine/ui/SortingLayers.h"
+#include "game/art/GameArt.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -61,6 +62,7 @@ protected:
         EngineFixture::SetUp();
         SortingLayers::Reset();
         Input::Reset();
+        GameArt::Register();
         r = SdlRenderer::Offscreen(static_cast<int>(Input::kCanvasWidth), static_cast<int>(Input::kCanvasHeight));
         ASSERT_TRUE(r);
         BuildBackdrop();

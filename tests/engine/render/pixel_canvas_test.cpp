@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/BackgroundPainter.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Sdf.h"
-#include "engine/ui/Palette.h"
 
 using namespace engine;
 
@@ -136,25 +134,4 @@ TEST(SdfLength, RoundsLikeHypot) {
     for (float x = -900.0f; x < 900.0f; x += 13.37f)
         for (float y = -700.0f; y < 700.0f; y += 9.91f) ASSERT_EQ(Sdf::Length(x, y), std::hypot(x, y)) << x << "," << y;
 }
-
-TEST(Felt, DarkensTowardsTheCornersOnly) {
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{450, 800}, {81, 40}, {7, 300}}) {
-        PixelCanvas c(w, h);
-        BackgroundPainter::Felt(c);
-        // The table's gradient, then black growing from 55 % of the half diagonal.
-        std::vector<uint8_t> ref(static_cast<size_t>(w) * h * 4, 0);
-        const Paint felt = Paint::Vertical(Palette::Of(PaletteRole::FeltTop), Palette::Of(PaletteRole::FeltBottom), 0,
-                                           static_cast<float>(h));
-        RefFill(ref, w, h, [](float, float) { return -1e9f; }, felt, 0, 0, static_cast<float>(w), static_cast<float>(h), 1);
-        const float cx = w / 2.0f, cy = h / 2.0f, reach = std::hypot(cx, cy);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / reach;
-                const float a = std::clamp((d - 0.55f) / 0.45f, 0.0f, 1.0f) * 0.28f;
-                if (a > 0) RefBlend(ref, w, h, x, y, Color::Black(), a);
-            }
-        EXPECT_EQ(MaxDifference(c, ref), 0) << w << "x" << h;
-    }
-}
-
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(Renderer, TextDrawsAndHeadlessCountsTheSameCalls) {
     t->SetBold(true);
     t->SetColor(Color::White());
     t->SetOutline(Color::Black(), 2);
-    Solid(canvas, {0, 300}, {100, 100}, kRed, "card_h_1");
+    Solid(canvas, {0, 300}, {100, 100}, kRed, "circle");
     const PixelCanvas f = Frame();
     int lit = 0;
     for (int x = 100; x < 260; ++x)
@@ -169,8 +169,8 @@ TEST_F(Renderer, TextDrawsAndHeadlessCountsTheSameCalls) {
 }
 
 TEST_F(Renderer, ScreenshotIsAReadablePng) {
-    Solid(canvas, {0, 0}, {720, 1280}, kGreen, "bg_felt");
-    Solid(canvas, {0, 0}, {112, 158}, Color::White(), "card_back");
+    Solid(canvas, {0, 0}, {720, 1280}, kGreen, "white");
+    Solid(canvas, {0, 0}, {112, 158}, Color::White(), "rounded");
     r->Render();
     const std::string path = (std::filesystem::path(QV_BINARY_DIR) / "h_ui_render_shot.png").string();
     ASSERT_TRUE(r->SaveScreenshot(path));

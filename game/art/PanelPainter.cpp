@@ -1,4 +1,4 @@
-#include "engine/render/PanelPainter.h"
+#include "game/art/PanelPainter.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
 
-namespace engine {
+using namespace engine;
 namespace {
 
 struct ButtonColors {
@@ -23,8 +23,6 @@ ButtonColors ButtonColorsOf(std::string_view kind) {
 
 float W(const PixelCanvas& c) { return static_cast<float>(c.width()); }
 float H(const PixelCanvas& c) { return static_cast<float>(c.height()); }
-
-void Solid(PixelCanvas& c, Color color) { c.Clear(color); }
 
 } // namespace
 
@@ -90,24 +88,6 @@ void PanelPainter::Bar(PixelCanvas& c, float ppu, std::string_view kind) {
 }
 
 void PanelPainter::Register(SpriteRegistry& reg) {
-    reg.Register("white", [](PixelCanvas& c, std::string_view, float) { Solid(c, Color::White()); }, {4, 4});
-    reg.Register("mask", [](PixelCanvas& c, std::string_view, float) { Solid(c, Color::Black()); }, {4, 4});
-    reg.Register(
-        "circle",
-        [](PixelCanvas& c, std::string_view, float) {
-            const float w = W(c), h = H(c);
-            SpritePainter::Fill(c, [&](float x, float y) { return Sdf::Circle(x, y, w / 2, h / 2, std::min(w, h) / 2 - 0.5f); },
-                                Paint::Solid(Color::White()));
-        },
-        {64, 64});
-    reg.Register(
-        "rounded",
-        [](PixelCanvas& c, std::string_view, float ppu) {
-            const float w = W(c), h = H(c);
-            SpritePainter::Fill(c, [&](float x, float y) { return Sdf::RoundBox(x, y, w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, 20 * ppu); },
-                                Paint::Solid(Color::White()));
-        },
-        {120, 120});
     reg.Register("panel", [](PixelCanvas& c, std::string_view, float ppu) { Panel(c, ppu, true); }, {600, 800});
     reg.Register("panel_plain", [](PixelCanvas& c, std::string_view, float ppu) { Panel(c, ppu, false); }, {600, 800});
     reg.Register("panel_inset", [](PixelCanvas& c, std::string_view, float ppu) { Inset(c, ppu); }, {520, 200});
@@ -125,4 +105,3 @@ void PanelPainter::Register(SpriteRegistry& reg) {
     reg.Register("bar_fill_gold", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "gold"); }, {400, 32});
 }
 
-} // namespace engine

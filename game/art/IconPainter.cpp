@@ -1,4 +1,4 @@
-#include "engine/render/IconPainter.h"
+#include "game/art/IconPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
 
-namespace engine {
+using namespace engine;
 namespace {
 
 // Maps the 64-unit design square onto the canvas, centred.
@@ -196,4 +196,3 @@ void IconPainter::Register(SpriteRegistry& reg) {
     reg.Register("icon_star_off", [](PixelCanvas& c, std::string_view, float) { Star(c, false); }, size);
 }
 
-} // namespace engine

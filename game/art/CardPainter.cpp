@@ -1,4 +1,4 @@
-#include "engine/render/CardPainter.h"
+#include "game/art/CardPainter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
 
-namespace engine {
+using namespace engine;
 namespace {
 
 // Card units to pixels for this canvas.
@@ -149,4 +149,3 @@ void CardPainter::Register(SpriteRegistry& reg) {
     reg.Register("card_back", [](PixelCanvas& c, std::string_view, float) { PaintBack(c); }, size);
 }
 
-} // namespace engine

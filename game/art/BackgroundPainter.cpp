@@ -1,4 +1,4 @@
-#include "engine/render/BackgroundPainter.h"
+#include "game/art/BackgroundPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
 
-namespace engine {
+using namespace engine;
 
 void BackgroundPainter::Sky(PixelCanvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -53,4 +53,3 @@ void BackgroundPainter::Register(SpriteRegistry& reg) {
     reg.Register("bg_felt", [](PixelCanvas& c, std::string_view, float) { Felt(c); }, {720, 1280});
 }
 
-} // namespace engine

@@ -1,0 +1,16 @@
+#include "game/art/GameArt.h"
+
+#include "engine/render/SpriteRegistry.h"
+#include "game/art/BackgroundPainter.h"
+#include "game/art/CardPainter.h"
+#include "game/art/IconPainter.h"
+#include "game/art/PanelPainter.h"
+
+void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
+
+void GameArt::Register(engine::SpriteRegistry& registry) {
+    PanelPainter::Register(registry);
+    CardPainter::Register(registry);
+    IconPainter::Register(registry);
+    BackgroundPainter::Register(registry);
+}
