@@ -64,10 +64,7 @@ void SandboxAdvert::Build(const std::string& title) {
         SandboxOverlay::Label(panel, "Tap anywhere to close", {0, textY - 130}, {520, 40}, Text::kSmallSize,
                               PaletteRole::TextOnPanel);
         // Any tap on the overlay closes a brief advert.
-        Ref<SandboxAdvert> self(this);
-        gameObject()->AddComponent<EventTrigger>()->onPointerClick.Add([self](const PointerEventData&) {
-            if (SandboxAdvert* ad = self.Get()) ad->Close();
-        });
+        gameObject()->AddComponent<EventTrigger>()->onPointerClick.Add(this, [this](const PointerEventData&) { Close(); });
     }
     ShowProgress();
 }
@@ -90,6 +87,7 @@ void SandboxAdvert::BuildStage(GameObject* panel) {
 }
 
 void SandboxAdvert::BuildButtons(GameObject* panel) {
+    // The overlay's button binds the handler to itself, so the advert is reached weakly.
     Ref<SandboxAdvert> self(this);
     auto close = [self] {
         if (SandboxAdvert* ad = self.Get()) ad->Close();
@@ -99,7 +97,7 @@ void SandboxAdvert::BuildButtons(GameObject* panel) {
                               {64, 64})
                            ->gameObject();
     skip->SetName("Skip");
-    skip->AddComponent<Button>()->onClick.Add(close);
+    skip->AddComponent<Button>()->onClick.Add(this, close);
     m_skip = skip->ref();
 
     Button* done = SandboxOverlay::AddButton(panel, "button_disabled", "Close", {0, -310}, {320, 100}, close);

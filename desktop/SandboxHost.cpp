@@ -124,7 +124,7 @@ void SandboxHost::ShowVideo() {
     if (RefuseWhileBusy("rewarded video")) return;
     SandboxAdvert* ad = SandboxAdvert::Show(SandboxAdvert::Kind::Rewarded, "Sponsored video", VideoWatched);
     Track(ad->gameObject());
-    ad->closed.Add(Untrack());
+    ad->closed.Add(ad, Untrack());
 }
 
 void SandboxHost::ShowBriefAdvert(const std::string& title) {
@@ -132,7 +132,7 @@ void SandboxHost::ShowBriefAdvert(const std::string& title) {
     if (m_mode == Mode::Headless || RefuseWhileBusy("advert")) return;
     SandboxAdvert* ad = SandboxAdvert::Show(SandboxAdvert::Kind::Brief, title);
     Track(ad->gameObject());
-    ad->closed.Add(Untrack());
+    ad->closed.Add(ad, Untrack());
 }
 
 void SandboxHost::ShowPurchase(int code) {

@@ -70,7 +70,7 @@ Button* SandboxOverlay::AddButton(GameObject* parent, const std::string& sprite,
                                   Vec2 size, std::function<void()> onClick) {
     GameObject* go = Sprite(label, sprite, parent, pos, size)->gameObject();
     auto* button = go->AddComponent<Button>();
-    button->onClick.Add(std::move(onClick));
+    button->onClick.Add(button, std::move(onClick));
     Text* t = Label(go, label, {0, 0}, {size.x - 20, size.y - 10}, Text::kButtonSize, PaletteRole::TextOnButton);
     t->SetBestFit(true, Text::kSmallSize);
     t->SetRaycastTarget(false);

@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnEnable() override {
-        m_token = DataManager::Instance().actionCoinsChange.Add([this] { Refresh(); });
+        m_token = DataManager::Instance().actionCoinsChange.Add(this, [this] { Refresh(); });
         Refresh();
     }
     void OnDisable() override { DataManager::Instance().actionCoinsChange.Remove(m_token); }
@@ -80,7 +80,7 @@ Button* ActionButton(const std::string& sprite, const std::string& caption, Game
     auto* button = go->AddComponent<Button>();
     Text* t = Label(caption, go, {0, 0}, {280, 90}, Text::kButtonSize, PaletteRole::TextOnButton);
     Ui::Outlined(t);
-    button->onClick.Add([onTap = std::move(onTap)] {
+    button->onClick.Add(button, [onTap = std::move(onTap)] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
         onTap();
     });

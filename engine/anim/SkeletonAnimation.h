@@ -15,7 +15,7 @@ namespace engine {
 // Stand-in for a skeletal animation player: named animations with lengths,
 // played on numbered tracks, each with a current entry and a queue.
 //   skel->DefineAnimation("appear", 0.8f);
-//   skel->SetAnimation(0, "appear", false)->completed.Add([skel](TrackEntry&) {
+//   skel->SetAnimation(0, "appear", false)->completed.Add(skel, [skel](TrackEntry&) {
 //       skel->SetAnimation(0, "continued", true);
 //   });
 // A finished animation that does not loop stays current (holding its last

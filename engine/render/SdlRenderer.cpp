@@ -78,12 +78,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
     : m_renderer(renderer), m_target(target), m_cache(std::make_unique<TextureCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    m_spriteToken = SpriteRegistry::Get().changed.Add([this](const std::string& name) { m_cache->DropPrefix("s|" + name); });
+    m_spriteSub = SpriteRegistry::Get().changed.Subscribe([this](const std::string& name) { m_cache->DropPrefix("s|" + name); });
     UpdateView();
 }
 
 SdlRenderer::~SdlRenderer() {
-    SpriteRegistry::Get().changed.Remove(m_spriteToken);
     m_cache.reset();
     SDL_DestroyRenderer(m_renderer);
     if (m_target) SDL_FreeSurface(m_target);

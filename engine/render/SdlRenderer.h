@@ -90,7 +90,7 @@ private:
     int64_t m_frame = 0;
     bool m_clipSet = false;
     Rect m_clip;
-    Action<const std::string&>::Token m_spriteToken = 0;
+    Subscription m_spriteSub;
     // Reused every frame, so drawing allocates nothing once warm.
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

@@ -16,10 +16,5 @@ void LanguageTextWidget::LanguageHasChanged() {
 
 void LanguageTextWidget::Start() {
     LanguageHasChanged();
-    m_subscription = Language::languageChangeAction.Add([this] { LanguageHasChanged(); });
-}
-
-void LanguageTextWidget::OnDestroy() {
-    if (m_subscription != 0) Language::languageChangeAction.Remove(m_subscription);
-    m_subscription = 0;
+    Language::languageChangeAction.Add(this, [this] { LanguageHasChanged(); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 
 // Shows the text of a fixed id on the Text of its own object, in the current
@@ -17,10 +16,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
     virtual std::string TextFor(int textId) const = 0;
-
-private:
-    engine::Action<>::Token m_subscription = 0;
 };

@@ -58,13 +58,11 @@ void TimeManager::CreatTimeManager() {
 }
 
 void TimeManager::Awake() {
-    m_pauseToken = engine::Engine::Get().pauseChanged.Add([this](bool paused) { bPause = paused; });
+    engine::Engine::Get().pauseChanged.Add(this, [this](bool paused) { bPause = paused; });
     if (hasStart) return;
     hasStart = true;
     StartCoroutine(FetchConfig());
 }
-
-void TimeManager::OnDestroy() { engine::Engine::Get().pauseChanged.Remove(m_pauseToken); }
 
 void TimeManager::Update() { AddFrameTime(engine::Time::deltaTime()); }
 

@@ -79,13 +79,11 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Coroutine FetchConfig();
     void ApplyServerTime(const DateTime& serverTime);
     void TickOneSecond();
 
-    int m_pauseToken = 0;
     static inline engine::Ref<TimeManager> _instance;
 };

@@ -59,7 +59,7 @@ TEST_F(GameShell, ServicesRunMusicPlaysAndTheClockTicks) {
     EXPECT_TRUE(SystemNotify::isVideoReady); // the host said so at start
 
     int ticks = 0;
-    TimeManager::Instance()->onSecondTick.Add([&] { ++ticks; });
+    const auto watching = TimeManager::Instance()->onSecondTick.Subscribe([&] { ++ticks; });
     const DateTime before = TimeManager::Instance()->dateTime;
     RunFor(3.0f);
     EXPECT_EQ(ticks, 3);

@@ -242,7 +242,7 @@ TEST_F(SandboxHostTest, OverlayTakesEveryTapMeantForTheGame) {
     buttonObj->transform().SetSize({720, 1280});
     buttonObj->AddComponent<Image>()->SetSprite("button_primary");
     int clicks = 0;
-    buttonObj->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    buttonObj->AddComponent<Button>()->onClick.Add(engine::noOwner, [&] { ++clicks; });
 
     Start(SandboxHost::Mode::Overlay);
     host->SaveParam(SandboxHost::kBuyBase + 5);

@@ -16,10 +16,10 @@ protected:
         skel->DefineAnimation("walk", 1.0f);
         skel->DefineAnimation("appear", 0.3f);
         skel->DefineAnimation("continued", 0.4f);
-        skel->started.Add([this](TrackEntry& e) { Log("start " + e.animation); });
-        skel->completed.Add([this](TrackEntry& e) { Log("complete " + e.animation); });
-        skel->ended.Add([this](TrackEntry& e) { Log("end " + e.animation); });
-        skel->eventFired.Add([this](TrackEntry&, const std::string& ev) { Log("event " + ev); });
+        skel->started.Add(engine::noOwner, [this](TrackEntry& e) { Log("start " + e.animation); });
+        skel->completed.Add(engine::noOwner, [this](TrackEntry& e) { Log("complete " + e.animation); });
+        skel->ended.Add(engine::noOwner, [this](TrackEntry& e) { Log("end " + e.animation); });
+        skel->eventFired.Add(engine::noOwner, [this](TrackEntry&, const std::string& ev) { Log("event " + ev); });
     }
     void Log(std::string what) { calls.emplace_back(std::move(what), Time::time()); }
 
@@ -30,7 +30,7 @@ TEST_F(SkeletonTest, LoopCompletesAtEveryLoopEnd) {
     auto e = skel->SetAnimation(0, "idle", true);
     ASSERT_TRUE(e);
     int entryCompletes = 0;
-    e->completed.Add([&](TrackEntry& t) {
+    e->completed.Add(engine::noOwner, [&](TrackEntry& t) {
         EXPECT_EQ(t.animation, "idle");
         ++entryCompletes;
     });
@@ -98,7 +98,7 @@ TEST_F(SkeletonTest, AddOnAnEmptyTrackWaitsItsDelay) {
 
 TEST_F(SkeletonTest, CompletionHandlerMayStartTheNextAnimation) {
     auto appear = skel->SetAnimation(0, "appear", false);
-    appear->completed.Add([this](TrackEntry&) { skel->SetAnimation(0, "continued", true); });
+    appear->completed.Add(engine::noOwner, [this](TrackEntry&) { skel->SetAnimation(0, "continued", true); });
     Run(1.0f);
     EXPECT_EQ(skel->CurrentAnimation(0), "continued");
     EXPECT_EQ(Names(), (std::vector<std::string>{"start appear", "end appear", "start continued",

@@ -73,7 +73,7 @@ TEST_F(World, BallFallsOntoAStaticBoxAndTheContactNamesBoth) {
     const BodyId ground = Ground();
     const BodyId ball = Ball({0, 300});
     std::vector<PhysicsContact> began;
-    world.contactBegan.Add([&](const PhysicsContact& c) { began.push_back(c); });
+    world.contactBegan.Add(engine::noOwner, [&](const PhysicsContact& c) { began.push_back(c); });
 
     RunSeconds(0.1f);
     EXPECT_TRUE(began.empty());
@@ -122,8 +122,8 @@ TEST_F(World, HandlersMayDestroyBodiesAndLaterEventsStillNameThem) {
     Ground();
     const BodyId ball = Ball({0, 100});
     std::vector<PhysicsContact> ended;
-    world.contactBegan.Add([&](const PhysicsContact& c) { world.DestroyBody(c.bodyA == ball ? c.bodyA : c.bodyB); });
-    world.contactEnded.Add([&](const PhysicsContact& c) { ended.push_back(c); });
+    world.contactBegan.Add(engine::noOwner, [&](const PhysicsContact& c) { world.DestroyBody(c.bodyA == ball ? c.bodyA : c.bodyB); });
+    world.contactEnded.Add(engine::noOwner, [&](const PhysicsContact& c) { ended.push_back(c); });
     RunSeconds(2);
     EXPECT_FALSE(world.HasBody(ball));
     EXPECT_EQ(world.BodyCount(), 1u);
@@ -137,10 +137,10 @@ TEST_F(World, SensorsReportButDoNotStopBodies) {
     ASSERT_TRUE(world.AddBox(gate, {100, 10}, Sensor()));
     const BodyId ball = Ball({0, 200});
     int began = 0, ended = 0;
-    world.contactBegan.Add([&](const PhysicsContact& c) {
+    world.contactBegan.Add(engine::noOwner, [&](const PhysicsContact& c) {
         began += c.sensor && (c.userDataA == 42 || c.userDataB == 42);
     });
-    world.contactEnded.Add([&](const PhysicsContact&) { ++ended; });
+    world.contactEnded.Add(engine::noOwner, [&](const PhysicsContact&) { ++ended; });
     RunSeconds(1.5f);
     EXPECT_EQ(began, 1);
     EXPECT_EQ(ended, 1);

@@ -87,7 +87,7 @@ TEST_F(LocaleEnv, OverrideWinsUntilCleared) {
 TEST(PlatformQuit, AsksTheEngineToQuit) {
     Engine::Reset();
     int quitting = 0;
-    Engine::Get().quitting.Add([&] { ++quitting; });
+    const auto watching = Engine::Get().quitting.Subscribe([&] { ++quitting; });
     Platform::Quit();
     EXPECT_TRUE(Engine::Get().QuitRequested());
     EXPECT_EQ(quitting, 1);

@@ -60,7 +60,7 @@ TEST_F(Painter, UnknownNamesGetAPlaceholderAndOneLogLine) {
 TEST_F(Painter, GameSpritesRegisterByNamePrefixAndBitmap) {
     SpriteRegistry& reg = SpriteRegistry::Get();
     std::vector<std::string> changed;
-    const auto token = reg.changed.Add([&](const std::string& n) { changed.push_back(n); });
+    engine::Subscription watching = reg.changed.Subscribe([&](const std::string& n) { changed.push_back(n); });
     std::string painted;
     reg.RegisterPrefix("booster_", [&](PixelCanvas& c, std::string_view n, float) {
         painted = n;
@@ -81,7 +81,7 @@ TEST_F(Painter, GameSpritesRegisterByNamePrefixAndBitmap) {
     EXPECT_TRUE(Near(big.Get(2, 10), Color::Hex(0xFF0000)));
     EXPECT_TRUE(Near(big.Get(37, 10), Color::Hex(0x0000FF)));
     EXPECT_EQ(changed, (std::vector<std::string>{"booster_", "booster_wild", "advert_7"}));
-    reg.changed.Remove(token);
+    watching.Reset();
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         engine::GameObject* go = MakeBox(name, parent, pos, size);
         go->AddComponent<engine::Image>()->SetSprite("button_primary");
         auto* b = go->AddComponent<engine::Button>();
-        b->onClick.Add([clicks] { ++*clicks; });
+        b->onClick.Add(engine::noOwner, [clicks] { ++*clicks; });
         return b;
     }
 

@@ -77,7 +77,7 @@ TEST_F(Controls, ToggleGroupKeepsExactlyOneOn) {
         t[i] = go->AddComponent<Toggle>();
         t[i]->SetIsOnWithoutNotify(i == 0);
         t[i]->SetGroup(group);
-        t[i]->onValueChanged.Add([&changes, i](bool) { ++changes[i]; });
+        t[i]->onValueChanged.Add(engine::noOwner, [&changes, i](bool) { ++changes[i]; });
     }
     Tap({200, 0});
     EXPECT_FALSE(t[0]->isOn());
@@ -141,7 +141,7 @@ TEST_F(Controls, SliderFollowsThePointerAndDrivesItsFill) {
     s->SetFillImage(fill);
     float notified = -1;
     int notes = 0;
-    s->onValueChanged.Add([&](float v) {
+    s->onValueChanged.Add(engine::noOwner, [&](float v) {
         notified = v;
         ++notes;
     });

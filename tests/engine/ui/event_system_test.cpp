@@ -134,14 +134,14 @@ TEST_F(EventSystem, EventTriggerSeesPressAndDrag) {
     auto* trigger = area->gameObject()->AddComponent<EventTrigger>();
     int downs = 0, begins = 0, drags = 0, ends = 0, clicks = 0;
     Vec2 lastDelta;
-    trigger->onPointerDown.Add([&](const PointerEventData&) { ++downs; });
-    trigger->onPointerClick.Add([&](const PointerEventData&) { ++clicks; });
-    trigger->onBeginDrag.Add([&](const PointerEventData&) { ++begins; });
-    trigger->onDrag.Add([&](const PointerEventData& e) {
+    trigger->onPointerDown.Add(engine::noOwner, [&](const PointerEventData&) { ++downs; });
+    trigger->onPointerClick.Add(engine::noOwner, [&](const PointerEventData&) { ++clicks; });
+    trigger->onBeginDrag.Add(engine::noOwner, [&](const PointerEventData&) { ++begins; });
+    trigger->onDrag.Add(engine::noOwner, [&](const PointerEventData& e) {
         ++drags;
         lastDelta = e.delta;
     });
-    trigger->onEndDrag.Add([&](const PointerEventData&) { ++ends; });
+    trigger->onEndDrag.Add(engine::noOwner, [&](const PointerEventData&) { ++ends; });
     Drag({0, 0}, {100, 0}, 4);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(begins, 1);

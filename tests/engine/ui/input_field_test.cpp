@@ -28,7 +28,7 @@ protected:
         placeholder = MakeBox("hint", box, {0, 0}, {380, 70});
         field->SetTextComponent(shown);
         field->SetPlaceholder(placeholder);
-        field->onEndEdit.Add([this](const std::string& s) { ended.push_back(s); });
+        field->onEndEdit.Add(engine::noOwner, [this](const std::string& s) { ended.push_back(s); });
     }
     UIEventSystem& events() { return UIEventSystem::Get(); }
 };

@@ -72,8 +72,8 @@ TEST_F(Scroll, DragStartingOnAButtonScrollsInsteadOfClicking) {
     Tap(row);
     EXPECT_EQ(clicks, 1);
     int begins = 0, ends = 0;
-    scroll->onBeginDrag.Add([&](const PointerEventData&) { ++begins; });
-    scroll->onEndDrag.Add([&](const PointerEventData&) { ++ends; });
+    scroll->onBeginDrag.Add(engine::noOwner, [&](const PointerEventData&) { ++begins; });
+    scroll->onEndDrag.Add(engine::noOwner, [&](const PointerEventData&) { ++ends; });
     Drag(row, row + Vec2{0, 200});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(begins, 1);
@@ -84,7 +84,7 @@ TEST_F(Scroll, DragStartingOnAButtonScrollsInsteadOfClicking) {
 TEST_F(Scroll, ValueChangedFiresOncePerFrameItMoved) {
     Frames(1);
     std::vector<float> seen;
-    scroll->onValueChanged.Add([&](Vec2 v) { seen.push_back(v.y); });
+    scroll->onValueChanged.Add(engine::noOwner, [&](Vec2 v) { seen.push_back(v.y); });
     scroll->SetVerticalNormalizedPosition(0.5f);
     scroll->SetVerticalNormalizedPosition(0.25f);
     Frames(2);

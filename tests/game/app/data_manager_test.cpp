@@ -69,7 +69,8 @@ protected:
             {&dm.cashChangeAction, "cash"},     {&dm.goldChangeAction, "gold"},
             {&dm.outputChangeAction, "output"}, {&dm.actionCashTypeChanged, "cashType"},
             {&dm.guideFinishAction, "guide"}};
-        for (const auto& [event, name] : events) event->Add([this, name] { raised.push_back(name); });
+        for (const auto& [event, name] : events)
+            watching.push_back(event->Subscribe([this, name] { raised.push_back(name); }));
     }
 
     // What a completed first run leaves, however many starts it took.
@@ -114,6 +115,7 @@ protected:
     std::shared_ptr<engine::FakeDeviceClock> clock;
     int shopOpened = 0;
     std::vector<std::string> raised;
+    std::vector<engine::Subscription> watching; // after `raised`: ends before it
 };
 
 // --- first run ----------------------------------------------------------------------------------

@@ -234,7 +234,7 @@ TEST_F(HostBridgeTest, AFailingHostCallIsLoggedNotThrown) {
 
 TEST_F(HostBridgeTest, VideoReadyRaisesItsEventOnlyWhenTurningTrue) {
     int raised = 0;
-    SystemNotify::actionVideoReady.Add([&] { ++raised; });
+    const auto watching = SystemNotify::actionVideoReady.Subscribe([&] { ++raised; });
     const struct {
         const char* arg;
         bool ready;
@@ -452,7 +452,7 @@ TEST_F(HostBridgeTest, EachBoughtItemGrantsItsItem) {
 
 TEST_F(HostBridgeTest, FirstPurchaseRewardComesOnce) {
     int rewards = 0;
-    NextPurchase::actionChange.Add([&] { ++rewards; });
+    const auto watching = NextPurchase::actionChange.Subscribe([&] { ++rewards; });
     Buy(10);
     Buy(1);
     Buy(22);

@@ -69,7 +69,7 @@ class FirstLaunch : public LanguageTest, public ::testing::WithParamInterface<De
 
 TEST_P(FirstLaunch, StoresTheDeviceLanguageWithoutAnnouncingIt) {
     int raised = 0;
-    Language::languageChangeAction.Add([&] { ++raised; });
+    const auto watching = Language::languageChangeAction.Subscribe([&] { ++raised; });
     engine::Platform::SetSystemLocale(GetParam().locale);
     Language::InitOnlyOnce();
     EXPECT_EQ(Language::currentLanguage, GetParam().language);
@@ -157,7 +157,7 @@ TEST_F(LanguageTest, WidgetsShowTheirTextAndFollowAPickOnThePanel) {
     EXPECT_EQ(code->text(), "en");
 
     int raised = 0;
-    Language::languageChangeAction.Add([&] { ++raised; });
+    const auto watching = Language::languageChangeAction.Subscribe([&] { ++raised; });
     std::vector<bool> toggles(27, false);
     toggles[2] = true;
     LanguagePanelModel::OnToggleValueChanged(toggles);

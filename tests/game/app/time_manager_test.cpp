@@ -130,7 +130,7 @@ TEST_F(TimeManagerTest, FirstReplyMeasuresTheOffsetAndKeepsTheDeviceTime) {
         if (*stored) Prefs().SetString("phone_net_time_delta", stored);
         TimeManager& clock = CreateClock();
         int raised = 0;
-        clock.notifyNetworkTimeGot.Add([&] { ++raised; });
+        const auto watching = clock.notifyNetworkTimeGot.Subscribe([&] { ++raised; });
 
         ASSERT_TRUE(clock.ParseTime(GameServerStandIn::Reply("2023-12-31 20:00:00")));
         EXPECT_EQ(clock.dateTime, DeviceLocalNow());
@@ -235,7 +235,7 @@ TEST_F(TimeManagerTest, LongFrameGivesOneTick) {
     TimeManager& clock = CreateClock();
     const DateTime start = clock.dateTime;
     int ticks = 0;
-    clock.onSecondTick.Add([&] { ++ticks; });
+    const auto watching = clock.onSecondTick.Subscribe([&] { ++ticks; });
 
     clock.AddFrameTime(2.5f);
     EXPECT_EQ(ticks, 1);
@@ -252,7 +252,7 @@ TEST_F(TimeManagerTest, FramesMoveTheClockAndTickOncePerWholeSecond) {
     TimeManager& clock = CreateClock();
     const DateTime start = clock.dateTime;
     int ticks = 0;
-    clock.onSecondTick.Add([&] { ++ticks; });
+    const auto watching = clock.onSecondTick.Subscribe([&] { ++ticks; });
     RunFor(10.0f, 0.25f);
     EXPECT_EQ(ticks, 10);
     EXPECT_EQ(clock.dateTime, start.AddSeconds(10));
