@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/host/Game.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SqlitePrefs.h"
@@ -82,6 +83,7 @@ bool DesktopApp::OpenRenderer() {
 
 void DesktopApp::InstallServices() {
     if (!m_opt.dataDir.empty()) engine::Paths::SetPersistentDataPath(m_opt.dataDir);
+    engine::Files::RemoveLeftovers();
     engine::Prefs::Set(std::make_unique<engine::SqlitePrefs>(engine::Paths::PersistentDataPath() / "prefs.db"));
     if (!m_opt.server.empty()) engine::HttpSettings::SetServer(m_opt.server);
     if (!m_opt.headless) engine::Audio::Set(std::make_shared<engine::SdlAudio>());

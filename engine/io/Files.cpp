@@ -1,14 +1,19 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/DamagedFile.h"
 #include "engine/io/Paths.h"
+#include "engine/io/WriteProbe.h"
 
 namespace engine {
 namespace {
@@ -47,38 +52,14 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
-std::optional<std::vector<uint8_t>> ReadFully(int fd) {
-    std::vector<uint8_t> out;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-    uint8_t buf[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (n == 0) return out;
-        out.insert(out.end(), buf, buf + n);
-    }
-}
-
 // The rename is only durable once the folder's entry is on disk too.
 void SyncFolder(const std::filesystem::path& dir) {
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-bool WriteTemp(const std::string& tmpl, std::string& tmpPath, std::span<const uint8_t> bytes) {
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    Fd fd(::mkstemp(name.data()));
-    if (fd.get() < 0) return false;
-    tmpPath = name.data();
-    if (!WriteFully(fd.get(), bytes.data(), bytes.size())) return false;
-    if (::fsync(fd.get()) != 0) return false;
-    return fd.Close();
-}
+constexpr std::string_view kTempMark = ".tmp.";
+constexpr size_t kTempRandomChars = 6; // what mkstemp fills in
 
 } // namespace
 
@@ -103,17 +84,18 @@ std::optional<std::filesystem::path> Files::Resolve(std::string_view name) {
     return Paths::PersistentDataPath() / std::filesystem::path(std::string(name));
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) {
+FileBytes Files::Read(std::string_view name) {
     auto path = Resolve(name);
-    if (!path) return std::nullopt;
-    Fd fd(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno != ENOENT) Log::Error("Files: cannot open " + path->string() + ": " + ErrnoText());
-        return std::nullopt;
-    }
-    auto bytes = ReadFully(fd.get());
-    if (!bytes) Log::Error("Files: cannot read " + path->string() + ": " + ErrnoText());
-    return bytes;
+    if (!path) return {};
+    FileBytes r = FileBytes::Read(*path);
+    if (r.outcome == FileBytes::Outcome::Unreadable) Log::Error("Files: cannot read " + path->string() + ": " + r.error);
+    return r;
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) {
+    FileBytes r = Read(name);
+    if (r.outcome != FileBytes::Outcome::Read) return std::nullopt;
+    return std::move(r.bytes);
 }
 
 std::optional<std::string> Files::ReadText(std::string_view name) {
@@ -127,23 +109,64 @@ bool Files::WriteAtomic(std::string_view name, std::span<const uint8_t> bytes) {
     if (!path) return false;
     std::error_code ec;
     std::filesystem::create_directories(path->parent_path(), ec);
-    std::string tmpPath;
-    if (!WriteTemp(path->string() + ".tmp.XXXXXX", tmpPath, bytes)) {
+    std::string tmpPath = path->string() + std::string(kTempMark) + std::string(kTempRandomChars, 'X');
+    Fd fd(::mkstemp(tmpPath.data()));
+    if (fd.get() < 0) {
         Log::Error("Files: cannot write " + path->string() + ": " + ErrnoText());
-        if (!tmpPath.empty()) ::unlink(tmpPath.c_str());
         return false;
     }
-    if (::rename(tmpPath.c_str(), path->c_str()) != 0) {
-        Log::Error("Files: cannot replace " + path->string() + ": " + ErrnoText());
+    // Locked until renamed, so another instance's start-up sweep (RemoveLeftovers) tells it
+    // from the leftover of a killed write.
+    ::flock(fd.get(), LOCK_EX);
+    WriteProbe::Hit("temporary file made");
+    const auto fail = [&](const char* what) {
+        Log::Error("Files: cannot " + std::string(what) + " " + path->string() + ": " + ErrnoText());
         ::unlink(tmpPath.c_str());
         return false;
-    }
+    };
+    if (!WriteFully(fd.get(), bytes.data(), bytes.size())) return fail("write");
+    WriteProbe::Hit("temporary file filled");
+    if (::fsync(fd.get()) != 0) return fail("write");
+    WriteProbe::Hit("temporary file synced");
+    if (::rename(tmpPath.c_str(), path->c_str()) != 0) return fail("replace");
+    WriteProbe::Hit("file replaced");
+    fd.Close();
     SyncFolder(path->parent_path());
     return true;
 }
 
 bool Files::WriteAtomic(std::string_view name, std::string_view text) {
     return WriteAtomic(name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool Files::KeepAside(std::string_view name) {
+    auto path = Resolve(name);
+    return path && DamagedFile::MoveAside(*path).has_value();
+}
+
+bool Files::IsLeftoverName(std::string_view fileName) {
+    const size_t mark = fileName.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view tail = fileName.substr(mark + kTempMark.size());
+    return tail.size() == kTempRandomChars &&
+           std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+void Files::RemoveLeftovers() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    fs::recursive_directory_iterator it(Paths::PersistentDataPath(), fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+        if (!IsLeftoverName(it->path().filename().string())) continue;
+        Fd fd(::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue; // still being written
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("Files: removed " + std::to_string(removed) + " temporary file(s) an interrupted write left behind");
 }
 
 bool Files::Delete(std::string_view name) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/FileBytes.h"
+
 namespace engine {
 
 // Whole-file access inside the persistent data folder. Names are relative to
@@ -14,7 +16,10 @@ namespace engine {
 // outside it (absolute, or with a ".." part) is refused and logged.
 class Files {
 public:
-    // Empty when the file is missing or unreadable (the latter is logged).
+    // Plain files only, up to FileBytes::kDefaultCap; an unreadable one is
+    // logged. A refused name reads as missing.
+    static FileBytes Read(std::string_view name);
+    // Empty when the file is missing or unreadable.
     static std::optional<std::vector<uint8_t>> ReadAll(std::string_view name);
     static std::optional<std::string> ReadText(std::string_view name);
 
@@ -22,6 +27,17 @@ public:
     // the old one, so a crash leaves either the old or the new file whole.
     static bool WriteAtomic(std::string_view name, std::span<const uint8_t> bytes);
     static bool WriteAtomic(std::string_view name, std::string_view text);
+
+    // Renames an unusable file out of the way (see DamagedFile); false when
+    // it could not be moved.
+    static bool KeepAside(std::string_view name);
+
+    // Removes the temporary files of writes that a killed process left behind
+    // anywhere in the data folder; a write still in progress in another
+    // process is left alone. Run once at start.
+    static void RemoveLeftovers();
+    // Whether a file name has the form of such a temporary file.
+    static bool IsLeftoverName(std::string_view fileName);
 
     // True when the file is gone afterwards (also when it never existed).
     static bool Delete(std::string_view name);

@@ -20,15 +20,17 @@ bool Nrbf::WriteFile(std::string_view name, const NrbfValue& root) {
     return Files::WriteAtomic(name, bytes.value());
 }
 
+// What cannot be read is kept aside rather than overwritten by the next write.
 std::optional<NrbfValue> Nrbf::ReadFile(std::string_view name) {
-    auto bytes = Files::ReadAll(name);
-    if (!bytes) return std::nullopt;
-    auto value = Read(*bytes);
-    if (!value) {
-        Log::Error("Nrbf: ignoring unreadable record file " + std::string(name) + ": " + value.error());
-        return std::nullopt;
+    FileBytes file = Files::Read(name);
+    if (file.outcome == FileBytes::Outcome::Missing) return std::nullopt;
+    if (file.outcome == FileBytes::Outcome::Read) {
+        auto value = Read(file.bytes);
+        if (value) return std::move(value).value();
+        Log::Error("Nrbf: unreadable record file " + std::string(name) + ": " + value.error());
     }
-    return std::move(value).value();
+    Files::KeepAside(name);
+    return std::nullopt;
 }
 
 } // namespace engine

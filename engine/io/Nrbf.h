@@ -28,7 +28,8 @@ public:
     static IoResult<NrbfValue> Read(std::span<const uint8_t> bytes);
 
     // In the persistent data folder, written atomically. A missing file reads
-    // as empty; an unreadable one is logged and reads as empty too.
+    // as empty; an unreadable one is logged, kept aside (DamagedFile) and
+    // reads as empty too.
     static bool WriteFile(std::string_view name, const NrbfValue& root);
     static std::optional<NrbfValue> ReadFile(std::string_view name);
 };

@@ -1,13 +1,22 @@
+#include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "engine/io/FileBytes.h"
 #include "engine/io/Files.h"
+#include "engine/io/Nrbf.h"
 #include "engine/io/Paths.h"
+#include "engine/io/TextAssets.h"
+#include "engine/platform/AssetPaths.h"
 #include "support/LogCapture.h"
 
 using engine::Files;
@@ -139,3 +148,87 @@ TEST_F(FilesTest, DotsInsideANameAreFine) {
 }
 
 } // namespace
+
+// ---- hostile entries where a record file should be ------------------------
+
+struct HostileEntry {
+    const char* name;
+    void (*make)(const std::filesystem::path& at);
+};
+
+const HostileEntry kHostileEntries[] = {
+    {"named pipe", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"link to /dev/zero", [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+    {"folder", [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "inner"); }},
+    {"garbage", [](const std::filesystem::path& at) { std::ofstream(at) << "\x01\x02 not a record file"; }},
+};
+
+class FilesHostile : public FilesTest, public testing::WithParamInterface<HostileEntry> {};
+
+// Each is read at once (no blocking, no unbounded read), logged, kept aside
+// for inspection, and the name is free for the next write.
+TEST_P(FilesHostile, IsRefusedKeptAsideAndReplacedByTheNextWrite) {
+    std::filesystem::create_directories(data);
+    GetParam().make(data / "roster");
+    qvtest::LogCapture log{engine::LogLevel::Error};
+    EXPECT_FALSE(engine::Nrbf::ReadFile("roster").has_value());
+    EXPECT_TRUE(log.Contains("roster"));
+
+    size_t aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data))
+        aside += e.path().filename().string().starts_with("roster.corrupt-") ? 1 : 0;
+    EXPECT_EQ(aside, 1u);
+    ASSERT_TRUE(Files::WriteAtomic("roster", std::string_view("fresh")));
+    EXPECT_EQ(Files::ReadText("roster"), "fresh");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FilesHostile, testing::ValuesIn(kHostileEntries),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
+
+TEST_F(FilesTest, AFileOverTheCapIsRefusedEvenWhileItGrows) {
+    ASSERT_TRUE(Files::WriteAtomic("big", std::string(5000, 'b')));
+    EXPECT_EQ(engine::FileBytes::Read(data / "big", 4999).outcome, engine::FileBytes::Outcome::Unreadable);
+    const auto whole = engine::FileBytes::Read(data / "big", 5000);
+    EXPECT_EQ(whole.outcome, engine::FileBytes::Outcome::Read);
+    EXPECT_EQ(whole.bytes.size(), 5000u);
+    EXPECT_EQ(engine::FileBytes::Read(data / "none").outcome, engine::FileBytes::Outcome::Missing);
+}
+
+TEST_F(FilesTest, LeftoversOfKilledWritesGoAtStartAndWritesInProgressStay) {
+    std::filesystem::create_directories(data / "saves");
+    const std::vector<std::string> leftovers = {"roster.tmp.a1B2c3", "saves/slot.tmp.XYZ789"};
+    const std::vector<std::string> kept = {"roster", "notes.tmp.1", "notes.tmp.abcdefg", ".tmp.abcdef",
+                                           "roster.tmp.ab-cde", "busy.tmp.Q1w2E3"};
+    for (const auto& n : leftovers) std::ofstream(data / n) << "half";
+    for (const auto& n : kept) std::ofstream(data / n) << "keep";
+    // A writer in another process holds its temporary file locked until the rename.
+    const int busy = ::open((data / "busy.tmp.Q1w2E3").c_str(), O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    Files::RemoveLeftovers();
+    ::close(busy);
+    for (const auto& n : leftovers) EXPECT_FALSE(std::filesystem::exists(data / n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(std::filesystem::exists(data / n)) << n;
+}
+
+// A packaged asset is read the same guarded way: a folder or a pipe in its
+// place is refused at once, and a later root does not fill in for it.
+TEST(TextAssets, AFolderOrPipeInPlaceOfAnAssetReadsAsNone) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "a" / "DataEn" / "grid.txt");
+    ASSERT_EQ(::mkfifo((dir / "a" / "pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir / "b");
+    std::ofstream(dir / "b" / "fine.txt") << "ok";
+    engine::AssetPaths::SetRoots({(dir / "a").string(), (dir / "b").string()});
+    qvtest::LogCapture log{engine::LogLevel::Error};
+    EXPECT_EQ(engine::TextAssets::Load("DataEn/grid.txt"), std::nullopt);
+    EXPECT_EQ(engine::TextAssets::Load("pipe.txt"), std::nullopt);
+    EXPECT_EQ(log.Lines().size(), 2u) << log.All();
+    EXPECT_EQ(engine::TextAssets::Load("fine.txt"), (std::vector<uint8_t>{'o', 'k'}));
+    engine::AssetPaths::Reset();
+}
