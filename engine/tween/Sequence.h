@@ -32,7 +32,7 @@ public:
     Sequence& SetDelay(float seconds) { return Chain(Tween::SetDelay(seconds)); }
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Chain(Tween::SetLoops(loops, type)); }
     Sequence& SetEase(Ease ease) { return Chain(Tween::SetEase(ease)); }
-    Sequence& SetTarget(Ref<Object> target) { return Chain(Tween::SetTarget(std::move(target))); }
+    Sequence& SetTarget(Owner target) { return Chain(Tween::SetTarget(std::move(target))); }
     Sequence& OnStart(Callback cb) { return Chain(Tween::OnStart(std::move(cb))); }
     Sequence& OnUpdate(Callback cb) { return Chain(Tween::OnUpdate(std::move(cb))); }
     Sequence& OnStepComplete(Callback cb) { return Chain(Tween::OnStepComplete(std::move(cb))); }

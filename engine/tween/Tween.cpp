@@ -60,8 +60,8 @@ Tween& Tween::From() {
     return *this;
 }
 
-Tween& Tween::SetTarget(Ref<Object> target) {
-    if (TweenCore* c = Core()) c->SetTarget(target.Weak());
+Tween& Tween::SetTarget(Owner target) {
+    if (TweenCore* c = Core()) c->AddTarget(std::move(target));
     return *this;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Owner.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEnums.h"
 #include "engine/tween/TweenSystem.h"
@@ -41,8 +41,9 @@ public:
     // Plays from the given value to the current one; the target jumps to the
     // given value at once. Call after SetRelative when both are wanted.
     Tween& From();
-    // Ties the tween's life to an object (in addition to the one it was made for).
-    Tween& SetTarget(Ref<Object> target);
+    // Ties the tween's life to one more object: it keeps the targets it has
+    // (the one it was made for included) and dies with the first that goes.
+    Tween& SetTarget(Owner target);
 
     Tween& OnStart(Callback cb);
     Tween& OnUpdate(Callback cb);

@@ -4,23 +4,18 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-bool NeverAssigned(const std::weak_ptr<Object>& w) {
-    const std::weak_ptr<Object> empty;
-    return !w.owner_before(empty) && !empty.owner_before(w);
-}
-} // namespace
 
-void TweenCore::SetTarget(std::weak_ptr<Object> target) {
-    m_hasTarget = !NeverAssigned(target);
-    m_targetKey = target.lock().get();
-    m_target = std::move(target);
+void TweenCore::AddTarget(Owner target) {
+    if (target.Bound()) m_targets.push_back(std::move(target));
+}
+
+bool TweenCore::IsTarget(const Object* obj) const {
+    return std::any_of(m_targets.begin(), m_targets.end(),
+                       [obj](const Owner& t) { return t.Key() == obj && t.Alive(); });
 }
 
 bool TweenCore::TargetAlive() const {
-    if (!m_hasTarget) return true;
-    const auto p = m_target.lock();
-    return p && !p->IsDestroyed();
+    return std::all_of(m_targets.begin(), m_targets.end(), [](const Owner& t) { return t.Alive(); });
 }
 
 float TweenCore::FullDuration() const {

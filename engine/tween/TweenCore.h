@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
+#include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Owner.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenEnums.h"
 
@@ -33,10 +33,12 @@ public:
 
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
-    void SetTarget(std::weak_ptr<Object> target);
-    bool HasTarget() const { return m_hasTarget; }
-    bool IsTarget(const Object* obj) const { return m_hasTarget && m_targetKey == obj; }
-    // True when there is no target or it is still alive.
+    // One more object whose destruction ends the tween (noOwner adds none).
+    void AddTarget(Owner target);
+    bool HasTarget() const { return !m_targets.empty(); }
+    // `obj` is one of the targets, and alive.
+    bool IsTarget(const Object* obj) const;
+    // Every target is still alive (true without any).
     bool TargetAlive() const;
 
     // Moves to a position on the full timeline, applying values and (when
@@ -86,9 +88,7 @@ private:
     bool BeforeStart(float position) const;
     void SplitPosition(float position, int& loop, float& local) const;
 
-    std::weak_ptr<Object> m_target;
-    const Object* m_targetKey = nullptr;
-    bool m_hasTarget = false;
+    std::vector<Owner> m_targets;
 };
 
 } // namespace engine

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-Tween Tweens::Launch(std::unique_ptr<TweenCore> core, const Ref<Object>& target, float duration) {
-    core->SetTarget(target.Weak());
+Tween Tweens::Launch(std::unique_ptr<TweenCore> core, const Owner& target, float duration) {
+    core->AddTarget(target);
     if (!core->TargetAlive()) return {};
     core->duration = duration > 0 ? duration : 0.0f;
     core->ease = defaultEase;
@@ -15,33 +15,33 @@ Tween Tweens::Launch(std::unique_ptr<TweenCore> core, const Ref<Object>& target,
 }
 
 template <class T>
-Tween Tweens::Value(Ref<Object> target, std::function<T()> get, std::function<void(T)> set, T end,
+Tween Tweens::Value(Owner target, std::function<T()> get, std::function<void(T)> set, T end,
                     float duration) {
     if (!get || !set) return {};
     return Launch(std::make_unique<ValueTween<T>>(std::move(get), std::move(set), end), target, duration);
 }
 
-Tween Tweens::To(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float end,
+Tween Tweens::To(Owner target, std::function<float()> get, std::function<void(float)> set, float end,
                  float duration) {
     return Value(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
-Tween Tweens::To(Ref<Object> target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+Tween Tweens::To(Owner target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
                  float duration) {
     return Value(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
-Tween Tweens::To(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
+Tween Tweens::To(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
                  float duration) {
     return Value(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
-Tween Tweens::To(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+Tween Tweens::To(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color end,
                  float duration) {
     return Value(std::move(target), std::move(get), std::move(set), end, duration);
 }
 
-Tween Tweens::ToAlpha(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set,
+Tween Tweens::ToAlpha(Owner target, std::function<Color()> get, std::function<void(Color)> set,
                       float endAlpha, float duration) {
     if (!get || !set) return {};
     auto alpha = [get] { return get().a; };
@@ -53,22 +53,21 @@ Tween Tweens::ToAlpha(Ref<Object> target, std::function<Color()> get, std::funct
     return To(std::move(target), std::move(alpha), std::move(setAlpha), endAlpha, duration);
 }
 
-Tween Tweens::Progress(Ref<Object> target, float duration, std::function<void(bool)> start,
+Tween Tweens::Progress(Owner target, float duration, std::function<void(bool)> start,
                        std::function<void(float)> apply) {
     if (!apply) return {};
     auto core = std::make_unique<ProgressTween>(std::move(start), std::move(apply));
     return Launch(std::move(core), target, duration);
 }
 
-Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue,
-                    Ref<Object> target) {
+Tween Tweens::Float(Owner owner, float from, float to, float duration, std::function<void(float)> onValue) {
     if (!onValue) return {};
     auto apply = [from, to, onValue = std::move(onValue)](float e) { onValue(from + (to - from) * e); };
-    return Progress(std::move(target), duration, nullptr, std::move(apply));
+    return Progress(std::move(owner), duration, nullptr, std::move(apply));
 }
 
-Tween Tweens::DelayedCall(float delay, std::function<void()> fn, Ref<Object> target) {
-    Tween t = Progress(std::move(target), 0, nullptr, [](float) {});
+Tween Tweens::DelayedCall(Owner owner, float delay, std::function<void()> fn) {
+    Tween t = Progress(std::move(owner), 0, nullptr, [](float) {});
     return t.SetDelay(delay).SetEase(Ease::Linear).OnComplete(std::move(fn));
 }
 

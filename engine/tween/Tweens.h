@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
@@ -16,11 +17,13 @@ class Object;
 class Transform;
 class TweenCore;
 
-// Starting and controlling tweens. A tween made for a target dies with it:
-// once the target is destroyed the tween stops touching it and is dropped, and
-// a tween asked for an already destroyed target is never started (its handle
-// is inert). Transform tweens take the transform's GameObject as target.
-// Tweens start playing at the next tween update of the frame loop.
+// Starting and controlling tweens. Every tween names its target, the object
+// whose destruction ends it (`noOwner` where nothing it touches can go): once
+// a target is destroyed the tween stops touching it and is dropped without
+// its callbacks, and a tween asked for an already destroyed (or null) target
+// is never started (its handle is inert). Transform tweens take the
+// transform's GameObject as target; SetTarget adds more. Tweens start playing
+// at the next tween update of the frame loop.
 class Tweens {
 public:
     // The curve of new tweens (sequences play linearly unless told otherwise).
@@ -28,26 +31,25 @@ public:
 
     // Any value behind a getter and a setter: colours, fill amounts, slider
     // values, scroll positions... The start value is read when the tween starts.
-    static Tween To(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float end,
+    static Tween To(Owner target, std::function<float()> get, std::function<void(float)> set, float end,
                     float duration);
-    static Tween To(Ref<Object> target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+    static Tween To(Owner target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
                     float duration);
-    static Tween To(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
+    static Tween To(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
                     float duration);
-    static Tween To(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+    static Tween To(Owner target, std::function<Color()> get, std::function<void(Color)> set, Color end,
                     float duration);
     // The alpha of a colour only (a fade); the other channels are left as they are.
-    static Tween ToAlpha(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set,
+    static Tween ToAlpha(Owner target, std::function<Color()> get, std::function<void(Color)> set,
                          float endAlpha, float duration);
     // A shaped motion: `start` runs when the tween starts (told whether it is
     // relative), `apply` gets the eased progress every update.
-    static Tween Progress(Ref<Object> target, float duration, std::function<void(bool relative)> start,
+    static Tween Progress(Owner target, float duration, std::function<void(bool relative)> start,
                           std::function<void(float eased)> apply);
-    // A number from `from` to `to`, handed to `onValue` every update.
-    static Tween Float(float from, float to, float duration, std::function<void(float)> onValue,
-                       Ref<Object> target = {});
-    // Calls `fn` after `delay` seconds (unless the target died first).
-    static Tween DelayedCall(float delay, std::function<void()> fn, Ref<Object> target = {});
+    // A number from `from` to `to`, handed to `onValue` every update while `owner` lives.
+    static Tween Float(Owner owner, float from, float to, float duration, std::function<void(float)> onValue);
+    // Calls `fn` after `delay` seconds, unless `owner` was destroyed first.
+    static Tween DelayedCall(Owner owner, float delay, std::function<void()> fn);
 
     // Transform: positions in world or parent space, scale, rotation about z.
     static Tween DOMove(Transform& t, Vec3 end, float duration);
@@ -85,14 +87,14 @@ public:
 
 private:
     // Registers a tween unless its target is already gone.
-    static Tween Launch(std::unique_ptr<TweenCore> core, const Ref<Object>& target, float duration);
+    static Tween Launch(std::unique_ptr<TweenCore> core, const Owner& target, float duration);
     template <class T>
-    static Tween Value(Ref<Object> target, std::function<T()> get, std::function<void(T)> set, T end,
+    static Tween Value(Owner target, std::function<T()> get, std::function<void(T)> set, T end,
                        float duration);
     static Tween Jump(Transform& t, bool world, Vec3 end, float power, int jumps, float duration);
     static Tween Path(Transform& t, bool world, std::vector<Vec3> points, float duration);
     static Tween Rotate(Transform& t, bool world, float degrees, float duration, RotateMode mode);
-    static Tween Punch(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch,
+    static Tween Punch(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch,
                        float duration, int vibrato, float elasticity);
 };
 

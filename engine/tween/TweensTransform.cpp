@@ -184,7 +184,7 @@ Tween Tweens::DOSize(Transform& t, Vec2 end, float duration) {
         TargetOf(t), [tr] { return tr->size(); }, [tr](Vec2 s) { tr->SetSize(s); }, end, duration);
 }
 
-Tween Tweens::Punch(Ref<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch,
+Tween Tweens::Punch(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch,
                     float duration, int vibrato, float elasticity) {
     auto origin = std::make_shared<Vec3>();
     const float swings = std::max(2.0f, std::round(static_cast<float>(vibrato) * duration));

@@ -138,7 +138,7 @@ TEST_F(TweenEnds, RelativeAndFrom) {
 
 TEST_F(TweenEnds, StartValueIsReadWhenTheTweenStarts) {
     float v = 0;
-    Tweens::To({}, [&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear);
+    Tweens::To(noOwner, [&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear);
     Run(0.2f);
     v = 5; // changed during the delay
     Run(0.8f);
@@ -150,7 +150,7 @@ using TweenTiming = TweenFixture;
 TEST_F(TweenTiming, DelayHoldsValueAndStart) {
     float v = 0;
     int starts = 0;
-    Tweens::To({}, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)
+    Tweens::To(noOwner, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)
         .SetDelay(0.3f)
         .SetEase(Ease::Linear)
         .OnStart([&] { ++starts; });
@@ -183,7 +183,7 @@ TEST_F(TweenTiming, Loops) {
     for (const auto& c : cases) {
         Engine::Reset();
         float v = 0;
-        Tween t = Tweens::To({}, [&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f)
+        Tween t = Tweens::To(noOwner, [&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f)
                       .SetLoops(c.loops, c.type)
                       .SetEase(Ease::Linear);
         // Quarter seconds add up exactly, so loop boundaries fall where expected.
@@ -196,7 +196,7 @@ TEST_F(TweenTiming, Loops) {
 
 TEST_F(TweenTiming, YoyoPlaysTheCurveBackwards) {
     float v = 0;
-    Tweens::To({}, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetLoops(2, LoopType::Yoyo);
+    Tweens::To(noOwner, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetLoops(2, LoopType::Yoyo);
     Run(1.25f);
     EXPECT_NEAR(v, EvaluateEase(Ease::OutQuad, 0.75f), 1e-3f);
 }
@@ -205,7 +205,7 @@ TEST_F(TweenTiming, CallbacksPerLoopAndAtTheEnd) {
     float v = 0;
     std::vector<std::string> log;
     int updates = 0;
-    Tweens::To({}, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f)
+    Tweens::To(noOwner, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f)
         .SetLoops(3)
         .OnStart([&] { log.push_back("start"); })
         .OnUpdate([&] { ++updates; })
@@ -229,8 +229,8 @@ TEST_F(TweenTiming, ZeroDurationAppliesTheEndAtOnce) {
 TEST_F(TweenTiming, DelayedCallAndFloat) {
     int calls = 0;
     float last = -1;
-    Tweens::DelayedCall(0.5f, [&] { ++calls; });
-    Tweens::Float(10, 20, 1.0f, [&](float v) { last = v; }).SetEase(Ease::Linear);
+    Tweens::DelayedCall(noOwner, 0.5f, [&] { ++calls; });
+    Tweens::Float(noOwner, 10, 20, 1.0f, [&](float v) { last = v; }).SetEase(Ease::Linear);
     Run(0.49f);
     EXPECT_EQ(calls, 0);
     EXPECT_NEAR(last, 14.9f, 0.01f);
@@ -289,7 +289,7 @@ TEST_F(TweenControl, CompleteAndKillWithCompleteJumpToTheEnd) {
 
 TEST_F(TweenControl, PauseHoldsTheTween) {
     float v = 0;
-    Tween t = Tweens::To({}, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tween t = Tweens::To(noOwner, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear);
     Run(0.2f);
     t.Pause();
     EXPECT_FALSE(t.IsPlaying());
@@ -319,10 +319,10 @@ TEST_F(TweenControl, CallbacksMayKillCompleteAndStartTweens) {
     float v = 0;
     int chained = 0;
     Tween self;
-    self = Tweens::To({}, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).OnUpdate([&] {
+    self = Tweens::To(noOwner, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).OnUpdate([&] {
         if (v > 0.3f) self.Complete();
     });
-    Tween killer = Tweens::To({}, [&] { return 0.f; }, [](float) {}, 1.0f, 1.0f);
+    Tween killer = Tweens::To(noOwner, [&] { return 0.f; }, [](float) {}, 1.0f, 1.0f);
     killer.OnUpdate([&] { killer.Kill(); });
     Tweens::DOScale(tr(), 2.0f, 0.1f).OnComplete([&] {
         Tweens::DOScale(tr(), 1.0f, 0.1f).OnComplete([&] { ++chained; });
@@ -383,6 +383,35 @@ TEST_F(DestroyedTarget, TweenForAnAlreadyDestroyedObjectIsInert) {
     EXPECT_FALSE(generic.IsActive());
     Run(0.5f);
     EXPECT_EQ(v, 0);
+}
+
+// SetTarget adds a target: the tween dies with whichever goes first, and
+// Kill finds it through any of them.
+TEST_F(DestroyedTarget, AddedTargetsAreKeptAndTheFirstToGoEndsTheTween) {
+    const struct {
+        const char* name;
+        bool destroyChild; // else the panel the tween was also tied to
+    } cases[] = {{"the moved child goes", true}, {"the panel goes", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* panel = GameObject::Create("panel");
+        GameObject* child = GameObject::Create("child", go);
+        int completions = 0;
+        Tween t = Tweens::DOLocalMoveX(child->transform(), 10, 1.0f).SetTarget(panel).OnComplete([&] { ++completions; });
+        EXPECT_TRUE(Tweens::IsTweening(panel->ref()));
+        EXPECT_TRUE(Tweens::IsTweening(child->ref()));
+        Run(0.2f);
+        GameObject::Destroy(c.destroyChild ? child : panel);
+        Run(1.5f);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_EQ(completions, 0);
+        GameObject::Destroy(c.destroyChild ? panel : child);
+        Run(0.1f);
+    }
+    GameObject* panel = GameObject::Create("panel");
+    Tween t = Tweens::DOScale(tr(), 2.0f, 1.0f).SetTarget(panel).SetTarget(noOwner);
+    EXPECT_EQ(Tweens::Kill(panel->ref()), 1);
+    EXPECT_FALSE(t.IsActive());
 }
 
 TEST_F(DestroyedTarget, ComponentTargetDiesWithItsObject) {
