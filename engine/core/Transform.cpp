@@ -33,13 +33,76 @@ Affine2 Affine2::Trs(Vec2 t, float degrees, Vec2 s) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
+Rect Transform::ParentRect() const {
+    if (const Transform* p = parent()) return p->LocalRect();
+    return {-kRootSize.x / 2, -kRootSize.y / 2, kRootSize.x, kRootSize.y};
+}
+
+Vec2 Transform::AnchorSpan(Rect parent) const {
+    return {parent.w * (m_anchorMax.x - m_anchorMin.x), parent.h * (m_anchorMax.y - m_anchorMin.y)};
+}
+
+Vec2 Transform::AnchorPoint(Rect parent) const {
+    const float ax = m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x;
+    const float ay = m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y;
+    return {parent.x + parent.w * ax, parent.y + parent.h * ay};
+}
+
+Vec3 Transform::localPosition() const {
+    if (!m_anchored) return m_pos;
+    const Vec2 at = AnchorPoint(ParentRect());
+    return {at.x + m_pos.x, at.y + m_pos.y, m_pos.z};
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    if (!m_anchored) {
+        m_pos = p;
+        return;
+    }
+    const Vec2 at = AnchorPoint(ParentRect());
+    m_pos = {p.x - at.x, p.y - at.y, p.z};
+}
+
+Vec2 Transform::size() const { return m_anchored ? AnchorSpan(ParentRect()) + m_size : m_size; }
+
+void Transform::SetSize(Vec2 s) { m_size = m_anchored ? s - AnchorSpan(ParentRect()) : s; }
+
+Rect Transform::LocalRect() const {
+    const Vec2 s = size();
+    return {-m_pivot.x * s.x, -m_pivot.y * s.y, s.x, s.y};
+}
+
+void Transform::SetAnchors(Vec2 min, Vec2 max) {
+    m_anchored = true;
+    m_anchorMin = min;
+    m_anchorMax = max;
+}
+
+void Transform::Stretch(float inset) {
+    SetAnchors({0, 0}, {1, 1});
+    SetOffsets({inset, inset}, {-inset, -inset});
+}
+
+Vec2 Transform::offsetMin() const {
+    return {m_pos.x - m_size.x * m_pivot.x, m_pos.y - m_size.y * m_pivot.y};
+}
+
+Vec2 Transform::offsetMax() const {
+    return {m_pos.x + m_size.x * (1 - m_pivot.x), m_pos.y + m_size.y * (1 - m_pivot.y)};
+}
+
+void Transform::SetOffsets(Vec2 min, Vec2 max) {
+    m_size = max - min;
+    m_pos = {min.x + m_size.x * m_pivot.x, min.y + m_size.y * m_pivot.y, m_pos.z};
+}
+
 Transform* Transform::parent() const {
     GameObject* p = m_owner ? m_owner->parent() : nullptr;
     return p ? &p->transform() : nullptr;
 }
 
 Affine2 Transform::LocalMatrix() const {
-    return Affine2::Trs(m_pos.xy(), m_rot, {m_scale.x, m_scale.y});
+    return Affine2::Trs(localPosition().xy(), m_rot, {m_scale.x, m_scale.y});
 }
 
 Affine2 Transform::WorldMatrix() const {
@@ -49,19 +112,19 @@ Affine2 Transform::WorldMatrix() const {
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
-    if (!p) return m_pos;
-    const Vec2 w = p->WorldMatrix().Apply(m_pos.xy());
+    if (!p) return localPosition();
+    const Vec2 w = p->WorldMatrix().Apply(localPosition().xy());
     return {w.x, w.y, p->position().z + m_pos.z};
 }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     if (!p) {
-        m_pos = world;
+        SetLocalPosition(world);
         return;
     }
     const Vec2 l = p->WorldMatrix().Inverse().Apply(world.xy());
-    m_pos = {l.x, l.y, world.z - p->position().z};
+    SetLocalPosition({l.x, l.y, world.z - p->position().z});
 }
 
 float Transform::rotation() const {

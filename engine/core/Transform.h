@@ -22,24 +22,60 @@ struct Affine2 {
 
 // Position, rotation (about z, degrees) and scale relative to the parent, plus
 // a size for objects with an extent (UI rectangles, colliders).
+//
+// A transform can also be anchored to its parent's rectangle (a root one to
+// the reference canvas): anchorMin and anchorMax are points of that rectangle
+// (0..1 on each axis); the object's size is the span between them plus
+// sizeDelta, and its pivot sits at anchoredPosition from the anchor point the
+// pivot picks between them. Equal anchors pin the object to one point of its
+// parent; spread anchors stretch it with the parent. Position and size are
+// worked out from the parent each time they are read, so a parent resized by
+// a tween or a layout carries its anchored children along with no update
+// pass. Until anchors are set, position and size are stored as given and
+// positions are relative to the parent's pivot, as before anchors existed.
 class Transform {
 public:
+    // What an anchored root lays out against: the reference canvas, centred on the origin.
+    static constexpr Vec2 kRootSize{720, 1280};
+
     explicit Transform(GameObject* owner) : m_owner(owner) {}
 
     GameObject* gameObject() const { return m_owner; }
 
-    Vec3 localPosition() const { return m_pos; }
-    void SetLocalPosition(Vec3 p) { m_pos = p; }
+    Vec3 localPosition() const;
+    void SetLocalPosition(Vec3 p);
     float localRotation() const { return m_rot; }
     void SetLocalRotation(float degrees) { m_rot = degrees; }
     Vec3 localScale() const { return m_scale; }
     void SetLocalScale(Vec3 s) { m_scale = s; }
     void SetLocalScale(float s) { m_scale = {s, s, s}; }
-    Vec2 size() const { return m_size; }
-    void SetSize(Vec2 s) { m_size = s; }
+    Vec2 size() const;
+    void SetSize(Vec2 s);
     // Point of the rectangle the position refers to: (0.5, 0.5) is the centre.
+    // Changing it keeps anchoredPosition, so the rectangle moves.
     Vec2 pivot() const { return m_pivot; }
     void SetPivot(Vec2 p) { m_pivot = p; }
+
+    bool anchored() const { return m_anchored; }
+    Vec2 anchorMin() const { return m_anchorMin; }
+    Vec2 anchorMax() const { return m_anchorMax; }
+    // Anchors the transform; anchoredPosition and sizeDelta keep their
+    // values (for a transform not yet anchored: its position and size).
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetAnchors(Vec2 point) { SetAnchors(point, point); }
+    // Stretches over the whole parent, inset by `inset` on every side.
+    void Stretch(float inset = 0);
+    // The pivot's offset from its anchor point (the local position for an
+    // unanchored transform).
+    Vec2 anchoredPosition() const { return m_pos.xy(); }
+    void SetAnchoredPosition(Vec2 p) { m_pos = {p.x, p.y, m_pos.z}; }
+    // Size beyond the span of the anchors (the size for an unanchored one).
+    Vec2 sizeDelta() const { return m_size; }
+    void SetSizeDelta(Vec2 d) { m_size = d; }
+    // The lower-left and upper-right corners relative to their anchors.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsets(Vec2 min, Vec2 max);
 
     Affine2 LocalMatrix() const;
     Affine2 WorldMatrix() const;
@@ -53,19 +89,26 @@ public:
     Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
     // The object's rectangle around its pivot, in its own space.
-    Rect LocalRect() const { return {-m_pivot.x * m_size.x, -m_pivot.y * m_size.y, m_size.x, m_size.y}; }
+    Rect LocalRect() const;
     // The object's rectangle in world space (axis-aligned bounds).
     Rect WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
 
     Transform* parent() const;
 
 private:
+    // The parent's rectangle in the parent's space (the canvas for a root).
+    Rect ParentRect() const;
+    Vec2 AnchorSpan(Rect parent) const;
+    Vec2 AnchorPoint(Rect parent) const;
+
     GameObject* m_owner;
-    Vec3 m_pos{};
+    Vec3 m_pos{}; // anchoredPosition and z when anchored
     float m_rot = 0;
     Vec3 m_scale{1, 1, 1};
-    Vec2 m_size{};
+    Vec2 m_size{}; // sizeDelta when anchored
     Vec2 m_pivot{0.5f, 0.5f};
+    bool m_anchored = false;
+    Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f};
 };
 
 } // namespace engine

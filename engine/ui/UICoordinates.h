@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
@@ -25,5 +26,6 @@ struct UICoordinates {
     static constexpr float kMinTouchTarget = 88.0f;
     static constexpr float kSafeMargin = 24.0f;
 };
+static_assert(Transform::kRootSize == UICoordinates::Size(), "anchored roots lay out against the reference canvas");
 
 } // namespace engine
