@@ -114,6 +114,12 @@ void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField();
 
 void InputField::Update() {
     if (!m_focused) return;
+    // A field that stops being interactable (a group over it switched off)
+    // gives its focus up, so keyboard text never lands in it.
+    if (!IsInteractable()) {
+        DeactivateInputField();
+        return;
+    }
     const bool caret = std::fmod(Time::time(), 1.0) < 0.5;
     if (caret != m_caretShown) {
         m_caretShown = caret;

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PressVisual.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace engine {
 void Selectable::SetInteractable(bool on) {
     m_interactable = on;
     if (!on) EndPress();
+}
+
+bool Selectable::IsInteractable() const {
+    return m_interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
 Graphic* Selectable::targetGraphic() const {

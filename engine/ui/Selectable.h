@@ -12,8 +12,8 @@ class Selectable : public UIBehaviour, public IPointerHandler {
 public:
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool on);
-    // Interactable, enabled and in an active object.
-    bool IsInteractable() const { return m_interactable && isActiveAndEnabled(); }
+    // Interactable, enabled, in an active object, and no group over it says otherwise.
+    bool IsInteractable() const;
 
     // The graphic that stands for the control; by default the one on its object.
     Graphic* targetGraphic() const;

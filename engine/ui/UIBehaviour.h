@@ -7,7 +7,7 @@ namespace engine {
 // tells the draw list what it is dealing with.
 class UIBehaviour : public Component {
 public:
-    enum class Role { Canvas, Graphic, Mask, Other };
+    enum class Role { Canvas, Graphic, Mask, Group, Other };
     virtual Role uiRole() const { return Role::Other; }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PressVisual.h"
@@ -43,6 +44,18 @@ Color Darkened(Color c) {
 
 } // namespace
 
+// A group fades and lets taps through its subtree; one that ignores its
+// parents starts again from its own values.
+void UIDrawList::ApplyGroup(const CanvasGroup& g, Walk& w) {
+    if (g.ignoreParentGroups()) {
+        w.tint.a = g.alpha();
+        w.raycast = g.blocksRaycasts();
+    } else {
+        w.tint.a *= g.alpha();
+        w.raycast = w.raycast && g.blocksRaycasts();
+    }
+}
+
 UIBehaviour* UIDrawList::AsUI(Component* c) {
     // dynamic_cast compares type names; asking once per concrete type keeps
     // it out of the per-object cost.
@@ -65,7 +78,7 @@ int UIDrawList::NewGroup(int layer, int order) {
 void UIDrawList::Build() {
     m_groupCount = 0;
     m_visited = 0;
-    const Walk root{NewGroup(SortingLayers::IndexOf("Default"), 0), {}, false, Color{1, 1, 1, 1}, false};
+    const Walk root{NewGroup(SortingLayers::IndexOf("Default"), 0), {}, false, Color{1, 1, 1, 1}, false, true};
     SceneManager& sm = SceneManager::Get();
     VisitList(sm.activeScene()->roots(), Affine2{}, root);
     VisitList(sm.persistentScene()->roots(), Affine2{}, root);
@@ -119,6 +132,7 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
             break;
         }
         case UIBehaviour::Role::Mask: mask = static_cast<const Mask*>(ui); break;
+        case UIBehaviour::Role::Group: ApplyGroup(*static_cast<const CanvasGroup*>(ui), w); break;
         case UIBehaviour::Role::Graphic:
             if (graphicCount < kMaxNoted) noted[graphicCount] = static_cast<Graphic*>(ui);
             ++graphicCount;
@@ -131,13 +145,13 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
         auto& items = m_groups[w.group].items;
         const bool visible = !(mask && !mask->showMaskGraphic());
         for (int i = 0; i < std::min(graphicCount, kMaxNoted); ++i)
-            items.push_back({noted[i], world, w.clip, w.clipped, visible, w.tint});
+            items.push_back({noted[i], world, w.clip, w.clipped, visible, w.raycast, w.tint});
         if (graphicCount > kMaxNoted) {
             int seen = 0;
             for (const auto& cp : comps) {
                 UIBehaviour* ui = AsUI(cp.get());
                 if (!ui || ui->uiRole() != UIBehaviour::Role::Graphic || !cp->enabled() || cp->IsDestroying()) continue;
-                if (seen++ >= kMaxNoted) items.push_back({static_cast<Graphic*>(ui), world, w.clip, w.clipped, visible, w.tint});
+                if (seen++ >= kMaxNoted) items.push_back({static_cast<Graphic*>(ui), world, w.clip, w.clipped, visible, w.raycast, w.tint});
             }
         }
     }
@@ -159,7 +173,7 @@ bool UIDrawList::Hits(const UIDrawItem& item, Vec2 p) {
 
 const UIDrawItem* UIDrawList::RaycastTop(Vec2 p) const {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
-        if (it->graphic->raycastTarget() && Hits(*it, p)) return &*it;
+        if (it->raycast && it->graphic->raycastTarget() && Hits(*it, p)) return &*it;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Component;
 class GameObject;
 class Graphic;
@@ -22,7 +23,8 @@ struct UIDrawItem {
     Rect clip;            // canvas units; meaningful when `clipped`
     bool clipped = false;
     bool visible = true;  // false for a mask's hidden own graphic (still hit by taps)
-    Color tint{1, 1, 1, 1}; // multiplies the graphic's colour
+    bool raycast = true;  // false under a group that lets taps through
+    Color tint{1, 1, 1, 1}; // multiplies the graphic's colour (alpha: the groups' fade)
 };
 
 // The graphics of the loaded scenes in draw order: canvases by sorting
@@ -54,10 +56,12 @@ private:
         bool clipped;
         Color tint;
         bool insideCanvas;
+        bool raycast;
     };
     void VisitList(const std::vector<std::shared_ptr<GameObject>>& list, const Affine2& parent, const Walk& w);
     void Visit(GameObject* obj, const Affine2& parent, Walk w);
     int NewGroup(int layer, int order);
+    static void ApplyGroup(const CanvasGroup& g, Walk& w);
     UIBehaviour* AsUI(Component* c);
 
     std::vector<Group> m_groups;

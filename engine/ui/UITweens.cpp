@@ -1,6 +1,7 @@
 #include "engine/ui/UITweens.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,6 +26,13 @@ Tween UITweens::DOFade(Graphic& g, float endAlpha, float duration) {
     return Tweens::ToAlpha(
         TargetOf(g), [r] { return r ? r->color() : Color{}; }, [r](Color c) { if (r) r->SetColor(c); }, endAlpha,
         duration);
+}
+
+Tween UITweens::DOFade(CanvasGroup& group, float endAlpha, float duration) {
+    const Ref<CanvasGroup> r(&group);
+    return Tweens::To(
+        TargetOf(group), std::function<float()>([r] { return r ? r->alpha() : 0.0f; }),
+        std::function<void(float)>([r](float v) { if (r) r->SetAlpha(v); }), endAlpha, duration);
 }
 
 Tween UITweens::DOFillAmount(Image& image, float end, float duration) {

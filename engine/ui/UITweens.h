@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 class Image;
 class ScrollRect;
@@ -17,6 +18,7 @@ public:
     // Image or Text colour, or its alpha alone.
     static Tween DOColor(Graphic& g, Color end, float duration);
     static Tween DOFade(Graphic& g, float endAlpha, float duration);
+    static Tween DOFade(CanvasGroup& group, float endAlpha, float duration);
     static Tween DOFillAmount(Image& image, float end, float duration);
     static Tween DOValue(Slider& slider, float end, float duration);
     static Tween DONormalizedPos(ScrollRect& scroll, Vec2 end, float duration);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
@@ -60,6 +61,40 @@ TEST_F(Input_Field, TapElsewhereEndsTheEdit) {
     EXPECT_EQ(ended, std::vector<std::string>{"abc"});
     Tap({0, 500}); // no second end without an edit
     EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(Input_Field, OneFieldHoldsTheFocusAndAGroupCanTakeItAway) {
+    GameObject* form = MakeBox("form", field->gameObject()->parent(), {0, -300}, {400, 200});
+    auto* group = form->AddComponent<CanvasGroup>();
+    GameObject* box = MakeBox("other", form, {0, 0}, {400, 80});
+    box->AddComponent<Image>();
+    auto* other = box->AddComponent<InputField>();
+    std::vector<std::string> otherEnded;
+    other->onEndEdit.Add(engine::noOwner, [&otherEnded](const std::string& s) { otherEnded.push_back(s); });
+
+    Tap({0, 0});
+    events().FeedText("a");
+    Tap({0, -300}); // the second field takes the focus from the first
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(other->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"a"});
+    events().FeedText("b");
+    field->ActivateInputField(); // and back, from code
+    EXPECT_EQ(otherEnded, std::vector<std::string>{"b"});
+    events().FeedText("c");
+    EXPECT_EQ(field->text(), "ac");
+    EXPECT_EQ(other->text(), "b");
+
+    Tap({0, -300});
+    group->SetInteractable(false); // the form waits for a reply: the edit ends
+    Frames(1);
+    EXPECT_FALSE(other->isFocused());
+    EXPECT_EQ(otherEnded, (std::vector<std::string>{"b", "b"}));
+    Tap({0, -300}); // nor can a tap focus it now
+    EXPECT_FALSE(other->isFocused());
+    EXPECT_FALSE(events().WantsTextInput());
+    events().FeedText("x");
+    EXPECT_EQ(other->text(), "b");
 }
 
 TEST_F(Input_Field, LimitAndContentTypeFilterInput) {
