@@ -1,5 +1,6 @@
 #pragma once
 #include "game/text/ITextTable.h"
+#include "game/text/TextGrid.h"
 
 // The mall game's texts: ids 1 to 347 in the sixteen languages "en" to "fa".
 class MallTextTable {
@@ -9,4 +10,7 @@ public:
 
     // Built on first use and never changed afterwards.
     static const ITextTable& langStrings();
+
+    // A grid of its own, filled as the first use fills the shared one.
+    static TextGrid Build();
 };

@@ -21,6 +21,10 @@ std::string& TextGrid::At(int row, int column) {
 }
 
 void TextGrid::SetTexts(int id, std::initializer_list<std::string_view> texts) {
+    SetTexts(id, std::span<const std::string_view>(texts.begin(), texts.size()));
+}
+
+void TextGrid::SetTexts(int id, std::span<const std::string_view> texts) {
     const int row = id - m_firstId + 1;
     if (row < 1 || row >= m_rows || texts.size() == 0 || texts.size() >= static_cast<size_t>(m_columns)) {
         engine::Log::Error("TextGrid: no room for the texts of id " + std::to_string(id));

@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     // The texts of `id` from the English column on. Languages not given
     // repeat the English text until their translation is filled in.
     void SetTexts(int id, std::initializer_list<std::string_view> texts);
+    void SetTexts(int id, std::span<const std::string_view> texts);
 
 private:
     std::string& At(int row, int column);
