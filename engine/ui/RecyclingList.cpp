@@ -28,10 +28,7 @@ void RecyclingList::Subscribe() {
     ScrollRect* scroll = m_scroll.Get();
     if (!scroll) return;
     // The scroll view may settle after this list's LateUpdate in a frame.
-    const Ref<RecyclingList> self(this);
-    m_token = scroll->onValueChanged.Add([self](Vec2) {
-        if (RecyclingList* list = self.Get()) list->Refresh();
-    });
+    m_token = scroll->onValueChanged.Add(this, [this](Vec2) { Refresh(); });
 }
 
 void RecyclingList::Unsubscribe() {
@@ -67,12 +64,12 @@ void RecyclingList::SetPadding(float padding) {
     Layout();
 }
 
-void RecyclingList::SetCells(Object* owner, MakeCell make, FillCell fill) {
-    if (!owner || !make || !fill) {
-        Log::Warning("RecyclingList '" + gameObject()->name() + "': cells need an owner, a maker and a filler");
+void RecyclingList::SetCells(Owner owner, MakeCell make, FillCell fill) {
+    if (!make || !fill) {
+        Log::Warning("RecyclingList '" + gameObject()->name() + "': cells need a maker and a filler");
         return;
     }
-    m_owner = Ref<Object>(owner);
+    m_owner = std::move(owner);
     m_make = std::move(make);
     m_fill = std::move(fill);
     m_dirty = true;
@@ -203,7 +200,7 @@ void RecyclingList::Refresh() {
     first = std::max(first, 0);
     last = std::min(last, m_count - 1);
     if (!m_dirty && first == m_first && last == m_last) return;
-    const bool live = m_owner && m_make && m_fill;
+    const bool live = m_owner.Alive() && m_make && m_fill;
     for (Cell& c : m_cells)
         if (c.index >= 0 && (m_dirty || c.index < first || c.index > last)) c.index = -1;
     m_first = first;

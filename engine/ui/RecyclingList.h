@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -36,7 +37,7 @@ public:
     void SetPadding(float padding);
 
     // Both callbacks are dropped when `owner` goes.
-    void SetCells(Object* owner, MakeCell make, FillCell fill);
+    void SetCells(Owner owner, MakeCell make, FillCell fill);
     int itemCount() const { return m_count; }
     void SetItemCount(int count);
     // Fills every shown cell again (the items changed, not their number).
@@ -80,7 +81,7 @@ private:
     int m_token = 0;
     Axis m_axis = Axis::Vertical;
     float m_extent = 100, m_spacing = 0, m_padding = 0;
-    Ref<Object> m_owner;
+    Owner m_owner = noOwner;
     MakeCell m_make;
     FillCell m_fill;
     int m_count = 0;

@@ -392,10 +392,7 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::BindBar(int axis, Scrollbar* bar) {
     UnbindBar(axis);
     if (!bar) return;
-    const Ref<ScrollRect> self(this);
-    const int token = bar->onValueChanged.Add([self, axis](float v) {
-        if (ScrollRect* s = self.Get()) s->SetNormalizedOnAxis(axis, v);
-    });
+    const int token = bar->onValueChanged.Add(this, [this, axis](float v) { SetNormalizedOnAxis(axis, v); });
     m_bars[axis] = {Ref<Scrollbar>(bar), token};
     UpdateBars();
 }

@@ -194,7 +194,7 @@ TEST_F(ScrollAxis, PagingSettlesOnAPageAndReportsEachChange) {
         scroll->GoToPage(c.startPage, false);
         Frames(1);
         std::vector<int> events;
-        scroll->onPageChanged.Add([&](int p) { events.push_back(p); });
+        scroll->onPageChanged.Add(noOwner, [&](int p) { events.push_back(p); });
         DragBy(c.drag, c.fast);
         RunFor(1.5f);
         EXPECT_EQ(scroll->currentPage(), c.page);
@@ -226,7 +226,7 @@ TEST_F(ScrollAxis, GoToPageClampsGlidesOrJumps) {
         scroll->GoToPage(c.from, false);
         Frames(1);
         std::vector<int> events;
-        scroll->onPageChanged.Add([&](int p) { events.push_back(p); });
+        scroll->onPageChanged.Add(noOwner, [&](int p) { events.push_back(p); });
         qvtest::LogCapture log(LogLevel::Warning);
         scroll->GoToPage(c.to, c.animate);
         EXPECT_EQ(events, c.events); // known at once, also when gliding
