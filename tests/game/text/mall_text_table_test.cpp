@@ -76,10 +76,6 @@ const Pair kPairs[] = {
     {63, 18, "", "all"},
 };
 
-// Columns whose translation is still to come; they read English until then.
-const std::set<std::string_view> kPending = {"de", "ur", "fa"};
-bool Pending(int language) { return kPending.count(LanguageCodes::Code(language)) > 0; }
-
 class MallTextTableTest : public ::testing::Test {
 protected:
     const ITextTable& table = MallTextTable::langStrings();
@@ -173,7 +169,7 @@ TEST_F(MallTextTableTest, EveryCellIsOneTrimmedLineWithoutFormatFields) {
                 EXPECT_FALSE((next >= U'a' && next <= U'z') || (next >= U'A' && next <= U'Z')) << "%" << char(next);
             }
             // "Up to" shows the amount only outside English; every other number stays as written.
-            if (id == 318 && l != 1 && !Pending(l)) {
+            if (id == 318 && l != 1) {
                 EXPECT_EQ(Numbers(text), std::vector<int>{30});
             } else if (id != 318 && (id < 120 || id > 179)) {
                 EXPECT_EQ(Numbers(text), Numbers(engine::Utf8::Decode(Cell(id, 1))));
@@ -184,7 +180,7 @@ TEST_F(MallTextTableTest, EveryCellIsOneTrimmedLineWithoutFormatFields) {
 
 TEST_F(MallTextTableTest, ArabicScriptColumnsUseArabicLettersOnly) {
     for (int l = 1; l <= kLastLanguage; ++l) {
-        if (!InArabicScriptColumn(l) || Pending(l)) continue;
+        if (!InArabicScriptColumn(l)) continue;
         for (int id = 1; id <= kLastId; ++id) {
             if (Repeats(id, l)) continue;
             for (char32_t ch : engine::Utf8::Decode(Cell(id, l))) {
@@ -203,7 +199,6 @@ TEST_F(MallTextTableTest, ExactlyTheNotedCellsRepeatTheEnglish) {
     std::map<int, int> repeatsPerLanguage;
     for (int id = 1; id <= kLastId; ++id) {
         for (int l = 2; l <= kLastLanguage; ++l) {
-            if (Pending(l)) continue;
             EXPECT_EQ(Cell(id, l) == Cell(id, 1), Repeats(id, l))
                 << "id " << id << " " << LanguageCodes::Code(l) << ": " << Cell(id, l);
             if (Repeats(id, l)) ++repeatsPerLanguage[l];
@@ -212,21 +207,15 @@ TEST_F(MallTextTableTest, ExactlyTheNotedCellsRepeatTheEnglish) {
     const std::map<std::string_view, int> expected = {{"es", 12}, {"pt", 13}, {"ar", 5},  {"fr", 16}, {"ja", 3},
                                                       {"de", 22}, {"ko", 3},  {"hi", 3},  {"zh", 3},  {"ru", 9},
                                                       {"tr", 5},  {"vi", 1},  {"ur", 2},  {"uk", 15}, {"fa", 1}};
-    for (const auto& [code, count] : expected) {
-        if (!kPending.count(code)) {
-            EXPECT_EQ(repeatsPerLanguage[LanguageOf(code)], count) << code;
-        }
-    }
+    for (const auto& [code, count] : expected) EXPECT_EQ(repeatsPerLanguage[LanguageOf(code)], count) << code;
 }
 
 TEST_F(MallTextTableTest, TwinRowsAgreeAndNamedRowsDiffer) {
     for (const Pair& p : kPairs) {
         for (int l : Languages(p.equalIn)) {
-            if (Pending(l)) continue;
             EXPECT_EQ(Cell(p.id, l), Cell(p.other, l)) << p.id << " vs " << p.other << " in " << LanguageCodes::Code(l);
         }
         for (int l : Languages(p.differentIn)) {
-            if (Pending(l)) continue;
             EXPECT_NE(Cell(p.id, l), Cell(p.other, l)) << p.id << " vs " << p.other << " in " << LanguageCodes::Code(l);
         }
     }
@@ -252,7 +241,6 @@ TEST_F(MallTextTableTest, CellsThatCallersJoinKeepTheirFixedForms) {
         for (int id : {192, 195}) EXPECT_NE(Cell(id, LanguageOf(code)).find("％"), std::string::npos) << code;
     }
     for (std::string_view code : {"ar", "ur", "fa"}) {
-        if (kPending.count(code)) continue;
         for (int id : {192, 195}) EXPECT_NE(Cell(id, LanguageOf(code)).find("٪"), std::string::npos) << code;
     }
     // Turkish puts the sign before the number: "%100".
@@ -270,7 +258,6 @@ TEST_F(MallTextTableTest, ManagerNamesAreSixtyDistinctNamesFoundNowhereElse) {
         for (int id = 1; id <= kLastId; ++id) {
             if (id < 120 || id > 179) others.insert(Cell(id, l));
         }
-        if (Pending(l)) continue;
         std::set<std::string> names;
         for (int id = 120; id <= 179; ++id) {
             EXPECT_TRUE(names.insert(Cell(id, l)).second) << "id " << id << " twice in " << LanguageCodes::Code(l);
@@ -279,7 +266,6 @@ TEST_F(MallTextTableTest, ManagerNamesAreSixtyDistinctNamesFoundNowhereElse) {
     }
     // Latin-script columns that keep the English names write them with an ordinary space.
     for (std::string_view code : {"pt", "fr", "de", "tr"}) {
-        if (kPending.count(code)) continue;
         for (int id = 120; id <= 179; ++id) {
             std::string plain = Cell(id, 1);
             plain.replace(plain.find(kNoBreakSpace), kNoBreakSpace.size(), " ");
