@@ -31,6 +31,10 @@ using engine::Log;
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr double kFrameTime = 1.0 / 60.0;
+// How often a window whose picture stands still looks again for a change
+// nothing announces (a clock, a countdown).
+constexpr double kIdleTick = 1.0 / 20.0;
 constexpr int kWindowWidth = 450;
 constexpr int kWindowHeight = 800;
 } // namespace
@@ -50,8 +54,16 @@ bool DesktopApp::Open() {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Made as the renderer wants it, so the window is mapped once and kept.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 rendererFlags = engine::SdlRenderer::WindowFlags();
     m_window = SDL_CreateWindow("Qorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                kWindowHeight, flags | rendererFlags);
+    if (!m_window && rendererFlags != 0) {
+        Log::Warning(std::string("no window for the preferred renderer, trying without: ") + SDL_GetError());
+        m_window = SDL_CreateWindow("Qorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                    kWindowHeight, flags);
+    }
     if (!m_window) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return false;
@@ -111,6 +123,8 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
             m_minimised = false;
             Engine::Get().SetPaused(false);
             if (resumed && m_host) m_host->OnResume();
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (m_renderer) m_renderer->Invalidate();
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             if (auto* r = dynamic_cast<engine::SdlRenderer*>(m_renderer.get())) {
                 const engine::Vec2 out = r->outputSize();
@@ -165,9 +179,12 @@ void DesktopApp::PumpEvents() {
     }
 }
 
-void DesktopApp::Present(bool last) {
+bool DesktopApp::Present(bool last) {
+    const bool shot = last && !m_opt.screenshot.empty();
+    if (shot) m_renderer->Invalidate();
     m_renderer->Render();
-    if (last && !m_opt.screenshot.empty()) {
+    if (!m_renderer->changed()) return false;
+    if (shot) {
         if (m_renderer->SaveScreenshot(m_opt.screenshot)) Log::Info("screenshot written to " + m_opt.screenshot);
         else Log::Error("cannot write the screenshot " + m_opt.screenshot);
     }
@@ -177,6 +194,17 @@ void DesktopApp::Present(bool last) {
         // Start-up measurements look for this line.
         Log::Info("first frame presented");
     }
+    return true;
+}
+
+void DesktopApp::Pace(bool drew, uint64_t frameStart) {
+    if (m_opt.headless) return;
+    // An unchanged picture waits for input or the next idle tick; a drawn one
+    // for the rest of its frame, where vsync did not already.
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+    const double wait = (drew ? kFrameTime : kIdleTick) - spent;
+    if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
 }
 
 int DesktopApp::Run() {
@@ -202,7 +230,7 @@ int DesktopApp::Run() {
             Engine::Get().FlushAll();
             return 1;
         }
-        Present((m_opt.frames >= 0 && frame >= m_opt.frames) || Engine::Get().QuitRequested());
+        Pace(Present((m_opt.frames >= 0 && frame >= m_opt.frames) || Engine::Get().QuitRequested()), now);
     }
     Engine::Get().FlushAll();
     return 0;

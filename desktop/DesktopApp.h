@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "desktop/DesktopOptions.h"
@@ -32,7 +33,11 @@ private:
     void HandleEvent(const SDL_Event& e);
     void HandleKey(int key);
     engine::Vec2 ToCanvas(int x, int y) const;
-    void Present(bool last);
+    // Draws the frame and shows it if its picture changed; whether it did.
+    bool Present(bool last);
+    // Waits for what is left of the frame, or, after an unchanged one, for
+    // input or the next idle tick.
+    void Pace(bool drew, uint64_t frameStart);
     void StartScene();
     void Close();
 

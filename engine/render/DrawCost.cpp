@@ -19,11 +19,4 @@ bool DrawCost::Shows(const UIDrawItem& item) {
     return !static_cast<const Text&>(g).parsed().plain.empty();
 }
 
-int DrawCost::Of(const UIDrawItem& item) {
-    if (!Shows(item)) return 0;
-    if (item.graphic->kind() == Graphic::Kind::Image) return 1;
-    const auto& t = static_cast<const Text&>(*item.graphic);
-    return 1 + (t.hasOutline() ? 1 : 0);
-}
-
 } // namespace engine

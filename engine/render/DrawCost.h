@@ -3,12 +3,10 @@
 
 namespace engine {
 
-// How many draw calls an item costs, the same for every renderer: nothing
-// for what cannot show (hidden, transparent, empty, no area), one per image,
-// one per text plus one for its outline.
+// Whether an item can show at all, the same for every renderer and for
+// painting ahead: nothing for what is hidden, transparent, empty or has no area.
 class DrawCost {
 public:
-    static int Of(const UIDrawItem& item);
     static bool Shows(const UIDrawItem& item);
 };
 

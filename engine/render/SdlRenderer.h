@@ -5,29 +5,26 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PixelCanvas.h"
-#include "engine/render/SpriteJob.h"
-#include "engine/render/TextJob.h"
-#include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
-struct SDL_Vertex;
 
 namespace engine {
 
 class TextureCache;
 class PaintAhead;
-class Image;
-class Text;
 
 // Draws the UI trees of the loaded scenes with SDL_Renderer: the 720 x 1280
 // reference canvas scaled to fit the output and centred (the same mapping as
-// Input::CanvasToWindow), bars outside it in the clear colour. Sprites are
-// painted at the pixel size they show at and cached as textures; text is set
+// Input::CanvasToWindow), bars outside it in the clear colour, in the
+// batches DrawBatcher makes; a frame whose picture did not change draws
+// nothing. Sprites are painted at the pixel size they show at and cached as
+// textures (small ones in shared atlas pages); text is set
 // per script run with SDL_ttf and cached by string, size, weight, outline,
 // wrap width and glyph colours (plain colours are applied when drawing, so a
 // fade does not set the text again).
@@ -39,6 +36,9 @@ public:
                                                   std::unique_ptr<PaintAhead> ahead = nullptr);
     // Draws into an in-memory image of the given size (software renderer).
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    // The window flags ForWindow's renderer needs: a window made with them is
+    // kept as it is, one made without is destroyed and mapped again.
+    static uint32_t WindowFlags();
     ~SdlRenderer() override;
     // Output pixels per canvas unit for an output of this size (letterboxed).
     static float CanvasScale(int outputWidth, int outputHeight);
@@ -47,9 +47,12 @@ public:
     void Adopt(std::unique_ptr<PaintAhead> ahead);
 
     void Render() override;
+    bool changed() const override { return m_changed; }
+    void Invalidate() override { m_invalid = true; }
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
-    int drawCalls() const override { return m_drawCalls; }
+    int drawCalls() const override { return static_cast<int>(m_batcher.batches().size()); }
+    const DrawBatcher& batcher() const { return m_batcher; }
 
     // The last drawn frame as RGBA pixels.
     PixelCanvas ReadPixels() const;
@@ -58,45 +61,34 @@ public:
     // Pixels per canvas unit and the canvas's top-left corner in pixels.
     float scale() const { return m_scale; }
     Vec2 canvasOrigin() const { return {m_ox, m_oy}; }
-    void SetClearColor(Color c) { m_clear = c; }
+    void SetClearColor(Color c) {
+        m_clear = c;
+        m_invalid = true;
+    }
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     size_t cachedTextures() const;
+    const TextureCache& cache() const { return *m_cache; }
 
 private:
+    class Textures;
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
-    struct Vertex {
-        float x, y, u, v;
-    };
     void UpdateView();
-    void Draw(const UIDrawItem& item);
-    void DrawImage(const UIDrawItem& item, const Image& image);
-    void DrawText(const UIDrawItem& item, const Text& text);
-    void ApplyClip(const UIDrawItem& item);
-    SDL_Texture* SpriteTexture();
-    // Appends a polygon (fan around its first vertex) in local units.
-    void AddFan(const Affine2& world, const Vertex* v, int n, Color top, Color bottom, float yTop, float yBottom);
-    void Submit(SDL_Texture* texture);
-    Vec2 ToPixels(const Affine2& world, float x, float y) const;
+    void Submit();
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;
     std::unique_ptr<TextureCache> m_cache;
     std::unique_ptr<PaintAhead> m_ahead; // until the first frame is drawn
-    UIDrawList m_list;
+    std::unique_ptr<Textures> m_textures;
+    DrawBatcher m_batcher;
     float m_scale = 1, m_ox = 0, m_oy = 0;
     int m_outW = 0, m_outH = 0;
     Color m_clear{0, 0, 0, 1};
-    int m_drawCalls = 0;
     int64_t m_frame = 0;
-    bool m_clipSet = false;
-    Rect m_clip;
+    uint64_t m_drawn = 0; // signature of the picture on the target
+    bool m_changed = false;
+    bool m_invalid = true;
     Subscription m_spriteSub;
-    // Reused every frame, so drawing allocates nothing once warm.
-    std::vector<SDL_Vertex> m_vertices;
-    std::vector<int> m_indices;
-    std::vector<Vertex> m_poly;
-    SpriteJob m_spriteJob;
-    TextJob m_textJob;
 };
 
 } // namespace engine

@@ -1,32 +1,89 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <SDL.h>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
 
-TextureCache::~TextureCache() { Clear(); }
+// Atlas pages are told apart from single textures by their identities.
+constexpr uint64_t kFirstSerial = 1ull << 32;
 
-SDL_Texture* TextureCache::Upload(const PixelCanvas& c) {
-    if (c.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.width(), c.height());
+SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
         Log::Error(std::string("TextureCache: cannot create a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, c.data(), c.pitch());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
+} // namespace
+
+TextureCache::~TextureCache() {
+    Clear();
+    for (SDL_Texture* t : m_pages)
+        if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* TextureCache::Upload(const PixelCanvas& c) {
+    if (c.empty() || !m_renderer) return nullptr;
+    SDL_Texture* t = NewTexture(m_renderer, c.width(), c.height());
+    if (t) SDL_UpdateTexture(t, nullptr, c.data(), c.pitch());
+    return t;
+}
+
+SDL_Texture* TextureCache::Page(int page) {
+    if (!m_renderer) return nullptr;
+    if (m_pages.size() <= static_cast<size_t>(page)) m_pages.resize(static_cast<size_t>(page) + 1, nullptr);
+    SDL_Texture*& t = m_pages[static_cast<size_t>(page)];
+    if (!t) {
+        t = NewTexture(m_renderer, AtlasAllocator::kPageSize, AtlasAllocator::kPageSize);
+        if (t) {
+            // A fresh page is transparent, whatever the driver leaves in new memory.
+            const std::vector<uint8_t> clear(static_cast<size_t>(AtlasAllocator::kPageSize) * AtlasAllocator::kPageSize * 4, 0);
+            SDL_UpdateTexture(t, nullptr, clear.data(), AtlasAllocator::kPageSize * 4);
+        }
+    }
+    return t;
+}
+
+void TextureCache::UploadToAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& c) {
+    SDL_Texture* page = Page(slot.page);
+    if (!page || c.empty()) return;
+    // The image with a one-pixel frame of its own edge pixels.
+    constexpr int b = AtlasAllocator::kBorder;
+    const int w = c.width(), h = c.height(), bw = w + 2 * b, bh = h + 2 * b;
+    m_bordered.resize(static_cast<size_t>(bw) * bh * 4);
+    for (int y = 0; y < bh; ++y) {
+        const int sy = std::clamp(y - b, 0, h - 1);
+        const uint8_t* src = c.data() + static_cast<size_t>(sy) * c.pitch();
+        uint8_t* dst = m_bordered.data() + static_cast<size_t>(y) * bw * 4;
+        std::memcpy(dst + b * 4, src, static_cast<size_t>(w) * 4);
+        for (int x = 0; x < b; ++x) {
+            std::memcpy(dst + x * 4, src, 4);
+            std::memcpy(dst + (b + w + x) * 4, src + (w - 1) * 4, 4);
+        }
+    }
+    const SDL_Rect r{slot.x - b, slot.y - b, bw, bh};
+    SDL_UpdateTexture(page, &r, m_bordered.data(), bw * 4);
+}
+
 void TextureCache::Free(Entry& e) {
-    if (e.fill) SDL_DestroyTexture(e.fill);
-    if (e.outline) SDL_DestroyTexture(e.outline);
-    e.fill = e.outline = nullptr;
+    if (e.slot.valid()) {
+        m_atlas.Free(e.slot);
+    } else if (e.fill.texture) {
+        SDL_DestroyTexture(e.fill.texture);
+    }
+    if (e.outline.texture) SDL_DestroyTexture(e.outline.texture);
+    e.fill = e.outline = Place{};
+    e.slot = {};
     m_bytes -= std::min(m_bytes, e.bytes);
 }
 
@@ -37,21 +94,53 @@ TextureCache::Entry* TextureCache::Find(const std::string& key, int64_t frame) {
     return &it->second;
 }
 
-TextureCache::Entry* TextureCache::Insert(const std::string& key, const PixelCanvas& fill, const PixelCanvas* outline,
-                                          int64_t frame) {
+TextureCache::Entry* TextureCache::Reserve(const std::string& key, int width, int height, bool outline, int64_t frame,
+                                           bool atlas) {
     if (auto it = m_entries.find(key); it != m_entries.end()) {
         Free(it->second);
         m_entries.erase(it);
     }
     Entry e;
-    e.fill = Upload(fill);
-    e.outline = outline && !outline->empty() ? Upload(*outline) : nullptr;
-    e.width = fill.width();
-    e.height = fill.height();
+    e.width = width;
+    e.height = height;
     e.lastUsed = frame;
-    e.bytes = static_cast<size_t>(fill.width()) * fill.height() * 4 * (e.outline ? 2 : 1);
+    e.generation = ++m_serial;
+    if (width > 0 && height > 0) {
+        if (atlas) e.slot = m_atlas.Allocate(width, height);
+        if (e.slot.valid()) {
+            constexpr float k = 1.0f / AtlasAllocator::kPageSize;
+            e.fill = Place{nullptr, static_cast<uint64_t>(e.slot.page) + 1, e.slot.x * k, e.slot.y * k,
+                           (e.slot.x + width) * k, (e.slot.y + height) * k};
+            e.bytes = static_cast<size_t>(e.slot.cell) * e.slot.cell * 4;
+        } else {
+            e.fill.id = kFirstSerial + m_serial;
+            e.bytes = static_cast<size_t>(width) * height * 4;
+        }
+        if (outline) {
+            e.outline.id = kFirstSerial + ++m_serial;
+            e.bytes += static_cast<size_t>(width) * height * 4;
+        }
+    }
     m_bytes += e.bytes;
     return &m_entries.emplace(key, std::move(e)).first->second;
+}
+
+TextureCache::Entry* TextureCache::Insert(const std::string& key, const PixelCanvas& fill, const PixelCanvas* outline,
+                                          int64_t frame, bool atlas) {
+    const bool hasOutline = outline && !outline->empty();
+    Entry* e = Reserve(key, fill.width(), fill.height(), hasOutline, frame, atlas);
+    if (!m_renderer || fill.empty()) return e;
+    if (e->slot.valid()) {
+        UploadToAtlas(e->slot, fill);
+        e->fill.texture = Page(e->slot.page);
+    } else {
+        e->fill.texture = Upload(fill);
+    }
+    if (hasOutline) e->outline.texture = Upload(*outline);
+    // A texture that could not be made draws nothing rather than something else.
+    if (!e->fill.texture) e->fill.id = 0;
+    if (!e->outline.texture) e->outline.id = 0;
+    return e;
 }
 
 void TextureCache::DropPrefix(std::string_view prefix) {
@@ -93,6 +182,7 @@ void TextureCache::Trim(int64_t frame) {
 void TextureCache::Clear() {
     for (auto& [key, e] : m_entries) Free(e);
     m_entries.clear();
+    m_atlas.Clear();
     m_bytes = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/AtlasAllocator.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -13,19 +14,33 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Textures made from painted sprites and set text, by key. Entries not used
+// Textures made from painted sprites and set text, by key. Small sprites
+// share atlas pages (AtlasAllocator), so a screen of them draws in few
+// calls; larger ones and text get textures of their own. Entries not used
 // for a while, and the least recently used ones over the memory budget, are
 // freed, so animated counters and size tweens do not pile up.
+//
+// Without an SDL renderer the cache keeps the books only (sizes, places,
+// identities, no pixels): a headless renderer counts the draw calls a window
+// would make with it.
 class TextureCache {
 public:
+    // Where an entry's image lies: a texture (shared by an atlas page's
+    // sprites, told apart by `id`) and the image's corner coordinates in it.
+    struct Place {
+        SDL_Texture* texture = nullptr;
+        uint64_t id = 0; // 0: nothing to draw
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
     struct Entry {
-        SDL_Texture* fill = nullptr;
-        SDL_Texture* outline = nullptr;
+        Place fill, outline;
         int width = 0, height = 0;
         int margin = 0;
         std::vector<TextBitmap::Line> lines;
         int64_t lastUsed = 0;
         size_t bytes = 0;
+        uint64_t generation = 0; // unique per insert: the same key re-painted reads as new
+        AtlasAllocator::Slot slot;
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -35,8 +50,12 @@ public:
 
     // Null when absent; marks the entry used in `frame`.
     Entry* Find(const std::string& key, int64_t frame);
-    // Uploads the images (an empty outline is skipped).
-    Entry* Insert(const std::string& key, const PixelCanvas& fill, const PixelCanvas* outline, int64_t frame);
+    // Uploads the images (an empty outline is skipped); `atlas`: a small
+    // enough fill shares an atlas page.
+    Entry* Insert(const std::string& key, const PixelCanvas& fill, const PixelCanvas* outline, int64_t frame,
+                  bool atlas);
+    // The books of an insert without pixels (what Insert does before uploading).
+    Entry* Reserve(const std::string& key, int width, int height, bool outline, int64_t frame, bool atlas);
     void DropPrefix(std::string_view prefix);
     // Frees entries unused for `maxAge` frames, then LRU ones over budget.
     void Trim(int64_t frame);
@@ -44,16 +63,23 @@ public:
 
     size_t size() const { return m_entries.size(); }
     size_t bytes() const { return m_bytes; }
+    int atlasPages() const { return m_atlas.pages(); }
     void SetBudget(size_t bytes) { m_budget = bytes; }
 
     static constexpr int64_t kMaxAge = 600;
 
 private:
     SDL_Texture* Upload(const PixelCanvas& canvas);
+    SDL_Texture* Page(int page);
+    void UploadToAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& canvas);
     void Free(Entry& e);
 
     SDL_Renderer* m_renderer;
     std::unordered_map<std::string, Entry> m_entries;
+    AtlasAllocator m_atlas;
+    std::vector<SDL_Texture*> m_pages;
+    std::vector<uint8_t> m_bordered; // reused for atlas uploads
+    uint64_t m_serial = 0;
     size_t m_bytes = 0;
     size_t m_budget = 256u << 20;
     int64_t m_lastTrim = 0;

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Where small sprites go in shared atlas pages: square cells by size bucket
+// (a power of two from kMinCell to kMaxCell), one kind of cell per page, so
+// freeing a sprite frees its cell for the next of that size. A sprite keeps
+// a one-pixel border of its own edge pixels around it, so filtering at its
+// edges never reads a neighbour. No pixels here: it only hands out places,
+// for a renderer that uploads and for one that only counts.
+class AtlasAllocator {
+public:
+    static constexpr int kPageSize = 1024;
+    static constexpr int kMinCell = 16, kMaxCell = 256;
+    static constexpr int kBorder = 1;
+
+    struct Slot {
+        int page = -1; // index into pages(); -1: too big for the atlas
+        int x = 0, y = 0; // the sprite's top-left pixel in the page (inside the border)
+        int cell = 0;
+        bool valid() const { return page >= 0; }
+    };
+
+    // The cell edge a sprite of this size needs; 0 when it does not fit one.
+    static int CellFor(int width, int height);
+    // A place for a width x height sprite; invalid when it is too big. A new
+    // page is opened when every page of its bucket is full.
+    Slot Allocate(int width, int height);
+    void Free(const Slot& slot);
+    void Clear();
+
+    int pages() const { return static_cast<int>(m_pages.size()); }
+    int cellOfPage(int page) const { return m_pages[static_cast<std::size_t>(page)].cell; }
+    int usedCells(int page) const { return m_pages[static_cast<std::size_t>(page)].used; }
+
+private:
+    struct Page {
+        int cell = 0;
+        int used = 0;
+        std::vector<int> freeCells; // cell indices, row major
+    };
+    std::vector<Page> m_pages;
+};
+
+} // namespace engine

@@ -1,0 +1,244 @@
+#include "engine/render/DrawBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawCost.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICoordinates.h"
+
+namespace engine {
+namespace {
+
+constexpr float kHalfW = UICoordinates::kWidth / 2, kHalfH = UICoordinates::kHeight / 2;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+int ColumnOf(TextAnchor a) { return static_cast<int>(a) % 3; }
+int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+// The point on the rect's edge in direction `a` (radians) from its centre.
+Vec2 EdgePoint(Rect r, float a) {
+    const float hw = r.w / 2, hh = r.h / 2, c = std::cos(a), s = std::sin(a);
+    float t = 1e30f;
+    if (std::fabs(c) > 1e-6f) t = std::min(t, hw / std::fabs(c));
+    if (std::fabs(s) > 1e-6f) t = std::min(t, hh / std::fabs(s));
+    return {r.x + hw + c * t, r.y + hh + s * t};
+}
+
+float RadialStart(int origin) {
+    constexpr float kPi = 3.14159265f;
+    switch (origin) {
+    case Image::kRadialRight: return 0;
+    case Image::kRadialTop: return kPi / 2;
+    case Image::kRadialLeft: return kPi;
+    default: return -kPi / 2;
+    }
+}
+
+// What the item may draw into: the canvas, narrowed by its clip.
+Rect VisibleArea(const UIDrawItem& item) {
+    Rect area = UICoordinates::Bounds();
+    if (!item.clipped) return area;
+    const float x0 = std::max(area.x, item.clip.x), y0 = std::max(area.y, item.clip.y);
+    const float x1 = std::min(area.x + area.w, item.clip.x + item.clip.w);
+    const float y1 = std::min(area.y + area.h, item.clip.y + item.clip.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+} // namespace
+
+bool DrawBatcher::InView(const UIDrawItem& item) {
+    Rect local = item.graphic->LocalRect();
+    if (item.graphic->kind() == Graphic::Kind::Text) {
+        // Set text may spill out of its rect (overflow, outline, best fit
+        // going the other way): only text well away from the area is left out.
+        const float grow = std::max(local.w, local.h) + static_cast<const Text&>(*item.graphic).fontSize();
+        local = {local.x - grow, local.y - grow, local.w + 2 * grow, local.h + 2 * grow};
+    }
+    return Overlaps(item.world.Bounds(local), VisibleArea(item));
+}
+
+void DrawBatcher::Mix(uint64_t v) {
+    m_signature ^= v + 0x9E3779B97F4A7C15ull + (m_signature << 6) + (m_signature >> 2);
+}
+
+void DrawBatcher::Build(const View& view, Source& source) {
+    m_view = view;
+    m_vertices.clear();
+    m_indices.clear();
+    m_batches.clear();
+    m_clips.clear();
+    m_culled = 0;
+    m_signature = 0;
+    m_list.Build();
+    for (const UIDrawItem& item : m_list.items()) {
+        if (!DrawCost::Shows(item)) continue;
+        if (!InView(item)) {
+            ++m_culled;
+            continue;
+        }
+        m_clip = ClipOf(item);
+        if (item.graphic->kind() == Graphic::Kind::Image) {
+            AddImage(item, static_cast<const Image&>(*item.graphic), source);
+        } else {
+            AddText(item, static_cast<const Text&>(*item.graphic), source);
+        }
+    }
+    // Everything drawn is in the vertices, the batches and the textures'
+    // generations mixed in as they were looked up.
+    const size_t words = m_vertices.size() * sizeof(DrawVertex) / sizeof(uint32_t);
+    const auto* w = reinterpret_cast<const uint32_t*>(m_vertices.data());
+    for (size_t i = 0; i < words; ++i) Mix(w[i]);
+    for (const DrawBatch& b : m_batches) {
+        const PixelRect& c = m_clips[static_cast<size_t>(b.clip)];
+        Mix(b.textureId);
+        Mix((static_cast<uint64_t>(static_cast<uint32_t>(c.x)) << 32) | static_cast<uint32_t>(c.y));
+        Mix((static_cast<uint64_t>(static_cast<uint32_t>(c.w)) << 32) | static_cast<uint32_t>(c.h));
+        Mix(static_cast<uint64_t>(b.count));
+    }
+}
+
+int DrawBatcher::ClipOf(const UIDrawItem& item) {
+    const Rect clip = VisibleArea(item);
+    const float s = m_view.scale;
+    const int x0 = static_cast<int>(std::floor(m_view.ox + (clip.x + kHalfW) * s));
+    const int x1 = static_cast<int>(std::ceil(m_view.ox + (clip.x + clip.w + kHalfW) * s));
+    const int y0 = static_cast<int>(std::floor(m_view.oy + (kHalfH - clip.y - clip.h) * s));
+    const int y1 = static_cast<int>(std::ceil(m_view.oy + (kHalfH - clip.y) * s));
+    const PixelRect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    if (m_clips.empty() || !(m_clips.back() == r)) m_clips.push_back(r);
+    return static_cast<int>(m_clips.size()) - 1;
+}
+
+void DrawBatcher::AddFan(const Affine2& world, const Corner* v, int n, Color top, Color bottom, float yTop,
+                         float yBottom, const TextureCache::Place* place) {
+    const uint64_t id = place ? place->id : 0;
+    if (m_batches.empty() || m_batches.back().textureId != id || m_batches.back().clip != m_clip)
+        m_batches.push_back(DrawBatch{place ? place->texture : nullptr, id, m_clip, static_cast<int>(m_indices.size()), 0});
+    const bool snap = n == 4 && std::fabs(world.b) < 1e-5f && std::fabs(world.c) < 1e-5f;
+    const bool gradient = !(top == bottom) && yTop != yBottom;
+    const float u0 = place ? place->u0 : 0, du = place ? place->u1 - place->u0 : 1;
+    const float v0 = place ? place->v0 : 0, dv = place ? place->v1 - place->v0 : 1;
+    const int base = static_cast<int>(m_vertices.size());
+    for (int i = 0; i < n; ++i) {
+        const Vec2 p0 = world.Apply({v[i].x, v[i].y});
+        float px = m_view.ox + (p0.x + kHalfW) * m_view.scale, py = m_view.oy + (kHalfH - p0.y) * m_view.scale;
+        if (snap) {
+            px = std::round(px);
+            py = std::round(py);
+        }
+        const Color c =
+            gradient ? Color::Lerp(top, bottom, std::clamp((yTop - v[i].y) / (yTop - yBottom), 0.0f, 1.0f)) : top;
+        m_vertices.push_back(DrawVertex{px, py, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), u0 + v[i].u * du,
+                                        v0 + v[i].v * dv});
+    }
+    for (int i = 1; i + 1 < n; ++i) {
+        m_indices.push_back(base);
+        m_indices.push_back(base + i);
+        m_indices.push_back(base + i + 1);
+    }
+    m_batches.back().count = static_cast<int>(m_indices.size()) - m_batches.back().first;
+}
+
+void DrawBatcher::BuildFill(const Image& img, Rect r) {
+    const float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
+    auto at = [&](float x, float y) { return Corner{x, y, (x - x0) / r.w, (y1 - y) / r.h}; };
+    m_poly.clear();
+    const float f = img.visibleFill();
+    if (f >= 1.0f || img.fillMethod() == Image::FillMethod::Horizontal || img.fillMethod() == Image::FillMethod::Vertical) {
+        float ax = x0, bx = x1, ay = y0, by = y1;
+        if (f < 1.0f && img.fillMethod() == Image::FillMethod::Horizontal) {
+            if (img.fillOrigin() == Image::kOriginRight) {
+                ax = x1 - f * r.w;
+            } else {
+                bx = x0 + f * r.w;
+            }
+        } else if (f < 1.0f) {
+            if (img.fillOrigin() == Image::kOriginTop) {
+                ay = y1 - f * r.h;
+            } else {
+                by = y0 + f * r.h;
+            }
+        }
+        m_poly.assign({at(ax, ay), at(bx, ay), at(bx, by), at(ax, by)});
+        return;
+    }
+    // A pie from the centre, through the rect's corners on the way.
+    constexpr float kTwoPi = 6.2831853f;
+    const float start = RadialStart(img.fillOrigin()), dir = img.fillClockwise() ? -1.0f : 1.0f;
+    const float sweep = f * kTwoPi;
+    m_poly.push_back(at(x0 + r.w / 2, y0 + r.h / 2));
+    auto addAngle = [&](float t) {
+        const Vec2 p = EdgePoint(r, start + dir * t);
+        m_poly.push_back(at(p.x, p.y));
+    };
+    addAngle(0);
+    const float corners[4] = {std::atan2(r.h, r.w), std::atan2(r.h, -r.w), std::atan2(-r.h, -r.w), std::atan2(-r.h, r.w)};
+    float passed[4];
+    int count = 0;
+    for (float c : corners) {
+        const float t = std::fmod((c - start) * dir + 2 * kTwoPi, kTwoPi);
+        if (t > 0 && t < sweep) passed[count++] = t;
+    }
+    std::sort(passed, passed + count);
+    for (int i = 0; i < count; ++i) addAngle(passed[i]);
+    addAngle(sweep);
+}
+
+void DrawBatcher::AddImage(const UIDrawItem& item, const Image& img, Source& source) {
+    const TextureCache::Place* place = nullptr;
+    if (m_spriteJob.Describe(img, item.world, m_view.scale)) {
+        const TextureCache::Entry* e = source.Sprite(m_spriteJob);
+        if (!e || e->fill.id == 0) return;
+        Mix(e->generation);
+        place = &e->fill;
+    }
+    BuildFill(img, m_spriteJob.rect);
+    const Color c = Mul(img.color(), item.tint);
+    AddFan(item.world, m_poly.data(), static_cast<int>(m_poly.size()), c, c, 0, 0, place);
+}
+
+void DrawBatcher::AddText(const UIDrawItem& item, const Text& t, Source& source) {
+    m_textJob.Describe(t, item.world, m_view.scale);
+    const TextureCache::Entry* e = source.Text(m_textJob);
+    if (!e || e->fill.id == 0) return;
+    Mix(e->generation);
+    const Rect r = t.LocalRect();
+    const Affine2& m = item.world;
+    const float ppx = m_textJob.pixelsPerUnit;
+    const float bw = e->width / ppx, bh = e->height / ppx, mg = e->margin / ppx;
+    const int col = ColumnOf(t.effectiveAlignment()), row = RowOf(t.effectiveAlignment());
+    const float x = col == 0 ? r.x - mg : col == 1 ? r.x + (r.w - bw) / 2 : r.x + r.w - bw + mg;
+    const float top = row == 0 ? r.y + r.h + mg : row == 1 ? r.y + (r.h + bh) / 2 : r.y + bh - mg;
+    const Corner quad[4] = {{x, top - bh, 0, 1}, {x + bw, top - bh, 1, 1}, {x + bw, top, 1, 0}, {x, top, 0, 0}};
+    const float alpha = t.color().a;
+
+    if (e->outline.id != 0) {
+        Color oc = Mul(t.outlineColor(), item.tint);
+        oc.a *= alpha;
+        AddFan(m, quad, 4, oc, oc, 0, 0, &e->outline);
+    }
+    if (const auto& g = t.gradient()) {
+        for (const TextBitmap::Line& line : e->lines) {
+            const float yt = top - line.top / ppx, yb = top - (line.top + line.height) / ppx;
+            const float vt = static_cast<float>(line.top) / e->height;
+            const float vb = static_cast<float>(line.top + line.height) / e->height;
+            const Corner band[4] = {{x, yb, 0, vb}, {x + bw, yb, 1, vb}, {x + bw, yt, 1, vt}, {x, yt, 0, vt}};
+            Color ct = Mul(g->top, item.tint), cb = Mul(g->bottom, item.tint);
+            ct.a *= alpha;
+            cb.a *= alpha;
+            AddFan(m, band, 4, ct, cb, yt, yb, &e->fill);
+        }
+    } else {
+        const Color c = m_textJob.baked ? Color{item.tint.r, item.tint.g, item.tint.b, alpha * item.tint.a}
+                                        : Mul(t.color(), item.tint);
+        AddFan(m, quad, 4, c, c, 0, 0, &e->fill);
+    }
+}
+
+} // namespace engine

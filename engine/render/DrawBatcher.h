@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteJob.h"
+#include "engine/render/TextJob.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+class Image;
+class Text;
+
+// A vertex as SDL_RenderGeometry takes it (SdlRenderer checks the layout).
+struct DrawVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+// Output pixels, y down.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// One geometry call: triangles [first, first + count) of the index list,
+// all from one texture under one clip rect.
+struct DrawBatch {
+    SDL_Texture* texture = nullptr;
+    uint64_t textureId = 0; // 0: untextured
+    int clip = 0;           // index into clips()
+    int first = 0, count = 0;
+};
+
+// Turns the loaded scenes' draw list into the frame's geometry: what lies
+// outside the canvas or its clip rect is left out, and consecutive items
+// sharing a texture (an atlas page) and a clip rect go into one batch. The
+// frame's signature changes whenever anything drawn would: its geometry,
+// colours, clips and the textures it samples; an unchanged signature means
+// the last picture still stands.
+class DrawBatcher {
+public:
+    // Finds or makes the texture a job needs.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual TextureCache::Entry* Sprite(const SpriteJob& job) = 0;
+        virtual TextureCache::Entry* Text(const TextJob& job) = 0;
+    };
+    // Canvas units to output pixels.
+    struct View {
+        float scale = 1, ox = 0, oy = 0;
+    };
+
+    void Build(const View& view, Source& source);
+
+    const std::vector<DrawVertex>& vertices() const { return m_vertices; }
+    const std::vector<int>& indices() const { return m_indices; }
+    const std::vector<DrawBatch>& batches() const { return m_batches; }
+    const std::vector<PixelRect>& clips() const { return m_clips; }
+    uint64_t signature() const { return m_signature; }
+    // Items left out because they lie wholly outside the canvas or their clip.
+    int culled() const { return m_culled; }
+    const UIDrawList& drawList() const { return m_list; }
+
+    // Whether any part of the item can land inside the canvas and its clip.
+    static bool InView(const UIDrawItem& item);
+
+private:
+    struct Corner {
+        float x, y, u, v;
+    };
+    void AddImage(const UIDrawItem& item, const Image& image, Source& source);
+    void AddText(const UIDrawItem& item, const Text& text, Source& source);
+    // The image's polygon (its fill) into m_poly.
+    void BuildFill(const Image& img, Rect r);
+    int ClipOf(const UIDrawItem& item);
+    // Appends a polygon (fan around its first corner) in local units, drawn
+    // from `place` of a texture under the current clip.
+    void AddFan(const Affine2& world, const Corner* v, int n, Color top, Color bottom, float yTop, float yBottom,
+                const TextureCache::Place* place);
+    void Mix(uint64_t v);
+
+    View m_view;
+    UIDrawList m_list;
+    std::vector<DrawVertex> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<DrawBatch> m_batches;
+    std::vector<PixelRect> m_clips;
+    std::vector<Corner> m_poly;
+    int m_clip = 0;
+    int m_culled = 0;
+    uint64_t m_signature = 0;
+    SpriteJob m_spriteJob;
+    TextJob m_textJob;
+};
+
+} // namespace engine
