@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/render/PaintAhead.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+
+unsigned long X11Window(SDL_Window* w) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+// A window made with the flags its renderer wants keeps its X window when
+// the renderer starts: it is mapped once, not destroyed and made again.
+TEST(Window, KeepsItsSystemWindowWhenItsRendererStarts) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "not an X11 display";
+    }
+    SDL_Window* window = SDL_CreateWindow("map", 0, 0, 90, 160, engine::SdlRenderer::WindowFlags());
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const unsigned long before = X11Window(window);
+    auto renderer = engine::SdlRenderer::ForWindow(window, false);
+    ASSERT_TRUE(renderer);
+    EXPECT_NE(before, 0u);
+    EXPECT_EQ(X11Window(window), before);
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace

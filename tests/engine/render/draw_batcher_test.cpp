@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/AtlasAllocator.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/SortingLayers.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The headless renderer works at the reference size: one pixel per canvas unit.
+class Batching : public qvtest::EngineFixture {
+protected:
+    GameObject* canvas = nullptr;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SortingLayers::Reset();
+        canvas = GameObject::Create("canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        SpriteRegistry::Get().Reset();
+    }
+    static Image* Sprite(GameObject* parent, const std::string& sprite, Vec2 pos, Vec2 size) {
+        GameObject* go = GameObject::Create("img", parent);
+        go->transform().SetLocalPosition({pos.x, pos.y, 0});
+        go->transform().SetSize(size);
+        Image* img = go->AddComponent<Image>();
+        img->SetSprite(sprite);
+        return img;
+    }
+    static Text* Label(GameObject* parent, Vec2 pos, bool outline) {
+        GameObject* go = GameObject::Create("label", parent);
+        go->transform().SetLocalPosition({pos.x, pos.y, 0});
+        go->transform().SetSize({200, 60});
+        Text* t = go->AddComponent<Text>();
+        t->SetText("Hi");
+        if (outline) t->SetOutline(Color::Black(), 2);
+        return t;
+    }
+    GameObject* Masked(Vec2 pos, Vec2 size) {
+        GameObject* view = Sprite(canvas, "", pos, size)->gameObject();
+        view->AddComponent<Mask>()->SetShowMaskGraphic(false);
+        return view;
+    }
+};
+
+TEST_F(Batching, WhatLiesOutsideTheCanvasOrItsClipIsLeftOut) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        int drawn, culled;
+    };
+    const std::vector<Case> cases = {
+        {"inside", [&] { Sprite(canvas, "circle", {0, 0}, {100, 100}); }, 1, 0},
+        {"left of the canvas", [&] { Sprite(canvas, "circle", {-500, 0}, {100, 100}); }, 0, 1},
+        {"above the canvas", [&] { Sprite(canvas, "circle", {0, 700}, {100, 100}); }, 0, 1},
+        {"across the edge", [&] { Sprite(canvas, "circle", {-390, 0}, {100, 100}); }, 1, 0},
+        {"turned into a corner",
+         [&] {
+             Sprite(canvas, "circle", {-400, 680}, {100, 100})->transform().SetLocalRotation(45);
+         },
+         1, 0},
+        {"moved in by a scaled parent",
+         [&] {
+             GameObject* group = GameObject::Create("group", canvas);
+             group->transform().SetLocalScale(0.5f);
+             Sprite(group, "circle", {600, 0}, {100, 100});
+         },
+         1, 0},
+        {"scrolled out of its mask",
+         [&] {
+             GameObject* view = Masked({0, 0}, {300, 300});
+             Sprite(view, "circle", {0, 0}, {100, 100});
+             Sprite(view, "circle", {0, -400}, {100, 100});
+             Sprite(view, "circle", {0, 400}, {100, 100});
+         },
+         1, 2},
+        {"text far off the canvas", [&] { Label(canvas, {0, -2000}, false); }, 0, 1},
+        {"text spilling in over the edge", [&] { Label(canvas, {-420, 0}, false); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        SetUp();
+        c.build();
+        HeadlessRenderer r;
+        r.Render();
+        EXPECT_EQ(r.drawCalls(), c.drawn) << c.name;
+        EXPECT_EQ(r.batcher().culled(), c.culled) << c.name;
+    }
+}
+
+TEST_F(Batching, ConsecutiveItemsOfOneTextureAndClipShareACall) {
+    SpriteRegistry::Get().Register("big", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::White()); },
+                                   {400, 400});
+    SpriteRegistry::Get().Register("big2", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::White()); },
+                                   {400, 400});
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        int calls;
+    };
+    auto row = [](GameObject* parent, const char* sprite, int n, float y, float size) {
+        for (int i = 0; i < n; ++i) Sprite(parent, sprite, {-300.0f + 60.0f * i, y}, {size, size});
+    };
+    const std::vector<Case> cases = {
+        {"one sprite many times", [&] { row(canvas, "circle", 10, 0, 50); }, 1},
+        {"several sprites of one size bucket",
+         [&] {
+             row(canvas, "circle", 5, 0, 50);
+             row(canvas, "rounded", 5, 100, 50);
+         },
+         1},
+        {"two buckets taking turns",
+         [&] {
+             for (int i = 0; i < 4; ++i) {
+                 Sprite(canvas, "circle", {-300.0f + 120.0f * i, 0}, {50, 50});
+                 Sprite(canvas, "circle", {-300.0f + 120.0f * i, 200}, {200, 200});
+             }
+         },
+         8},
+        {"plain rectangles", [&] { row(canvas, "", 6, 0, 40); }, 1},
+        {"a clip between two runs",
+         [&] {
+             row(canvas, "circle", 3, 300, 50);
+             row(Masked({0, 0}, {700, 100}), "circle", 3, 0, 50);
+             row(canvas, "circle", 3, -300, 50);
+         },
+         3},
+        {"a large sprite has its own texture",
+         [&] {
+             Sprite(canvas, "big", {0, 0}, {400, 400});
+             Sprite(canvas, "big", {0, 100}, {400, 400});
+             Sprite(canvas, "big2", {0, 200}, {400, 400});
+         },
+         2},
+        {"text and its outline", [&] { Label(canvas, {0, 0}, true); }, 2},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        SetUp();
+        c.build();
+        HeadlessRenderer r;
+        r.Render();
+        EXPECT_EQ(r.drawCalls(), c.calls) << c.name;
+    }
+}
+
+TEST_F(Batching, AWindowMakesTheCallsTheHeadlessRendererCounts) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (int i = 0; i < 40; ++i) Sprite(canvas, i % 3 ? "circle" : "rounded", {-300.0f + 15.0f * i, 0}, {60, 60});
+    Sprite(Masked({0, 300}, {200, 100}), "circle", {0, 0}, {60, 60});
+    Sprite(canvas, "white", {0, 0}, {720, 1280});
+    if (FontLibrary::Get().Available(FontFace::Latin)) Label(canvas, {0, -300}, true);
+    auto window = SdlRenderer::Offscreen(720, 1280);
+    ASSERT_TRUE(window);
+    HeadlessRenderer headless;
+    window->Render();
+    headless.Render();
+    EXPECT_EQ(window->drawCalls(), headless.drawCalls());
+    EXPECT_LE(window->drawCalls(), 5);
+    EXPECT_EQ(window->cache().atlasPages(), 1);
+}
+
+// Each step changes the scene (or not) and says whether the next frame's
+// picture differs from the one before it.
+TEST_F(Batching, OnlyAChangedPictureIsDrawnAgain) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Image* img = Sprite(canvas, "circle", {0, 0}, {100, 100});
+    Image* off = Sprite(canvas, "circle", {0, 900}, {100, 100});
+    SpriteRegistry::Get().Register("swatch", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::White()); },
+                                   {8, 8});
+    Image* swatch = Sprite(canvas, "swatch", {200, 0}, {50, 50});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool sdlChanged, headlessChanged;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, true, true},
+        {"nothing", [] {}, false, false},
+        {"moved", [&] { img->transform().SetLocalPosition({10, 0, 0}); }, true, true},
+        {"moved to the same place", [&] { img->transform().SetLocalPosition({10, 0, 0}); }, false, false},
+        {"recoloured", [&] { img->SetColor(Color::Hex(0xFF0000)); }, true, true},
+        {"filled halfway", [&] {
+             img->SetType(Image::Type::Filled);
+             img->SetFillAmount(0.5f);
+         }, true, true},
+        {"an off-canvas image moves", [&] { off->transform().SetLocalPosition({50, 900, 0}); }, false, false},
+        {"an off-canvas image comes in", [&] { off->transform().SetLocalPosition({0, 300, 0}); }, true, true},
+        {"another sprite", [&] { img->SetSprite("rounded"); }, true, true},
+        {"hidden", [&] { swatch->gameObject()->SetActive(false); }, true, true},
+        {"shown again", [&] { swatch->gameObject()->SetActive(true); }, true, true},
+        // Only a renderer with pixels sees a painter change (its texture is painted again).
+        {"repainted", [] {
+             SpriteRegistry::Get().Register(
+                 "swatch", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::Hex(0x00FF00)); }, {8, 8});
+         }, true, false},
+        {"told to draw", [] {}, true, true},
+    };
+    auto window = SdlRenderer::Offscreen(360, 640);
+    ASSERT_TRUE(window);
+    HeadlessRenderer headless;
+    for (const Step& s : steps) {
+        s.change();
+        if (std::string(s.name) == "told to draw") {
+            window->Invalidate();
+            headless.Invalidate();
+        }
+        Frames(1);
+        window->Render();
+        headless.Render();
+        EXPECT_EQ(window->changed(), s.sdlChanged) << s.name;
+        EXPECT_EQ(headless.changed(), s.headlessChanged) << s.name;
+    }
+    const PixelCanvas f = window->ReadPixels();
+    EXPECT_GT(f.Get(180 + 100, 320).g, 0.9f); // the repainted swatch shows
+}
+
+TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
+    struct Case {
+        int w, h, cell;
+    };
+    for (const Case& c : {Case{1, 1, 16}, Case{14, 3, 16}, Case{15, 15, 32}, Case{62, 20, 64}, Case{70, 99, 128},
+                          Case{254, 254, 256}, Case{255, 10, 0}, Case{600, 40, 0}, Case{0, 5, 0}})
+        EXPECT_EQ(AtlasAllocator::CellFor(c.w, c.h), c.cell) << c.w << "x" << c.h;
+
+    AtlasAllocator atlas;
+    const AtlasAllocator::Slot a = atlas.Allocate(100, 100);
+    const AtlasAllocator::Slot b = atlas.Allocate(120, 90);
+    const AtlasAllocator::Slot small = atlas.Allocate(20, 20);
+    EXPECT_EQ(a.page, b.page);
+    EXPECT_NE(a.page, small.page);
+    EXPECT_FALSE(a.x == b.x && a.y == b.y);
+    EXPECT_FALSE(atlas.Allocate(300, 20).valid());
+    atlas.Free(a);
+    const AtlasAllocator::Slot again = atlas.Allocate(128 - 2, 50);
+    EXPECT_EQ(again.page, a.page);
+    EXPECT_EQ(again.x, a.x);
+    EXPECT_EQ(again.y, a.y);
+    // A full page opens another of the same bucket.
+    constexpr int kPerPage = (AtlasAllocator::kPageSize / 256) * (AtlasAllocator::kPageSize / 256);
+    int firstPage = -1, lastPage = -1;
+    for (int i = 0; i <= kPerPage; ++i) {
+        const AtlasAllocator::Slot s = atlas.Allocate(200, 200);
+        if (i == 0) firstPage = s.page;
+        lastPage = s.page;
+        EXPECT_LE(s.x + 200 + AtlasAllocator::kBorder, AtlasAllocator::kPageSize);
+    }
+    EXPECT_NE(firstPage, lastPage);
+}
+
+} // namespace
