@@ -59,13 +59,17 @@ void DataManager::Start() {
 }
 
 // Every step can be run again with the same outcome, and the mark is written only after the
-// last one: a start killed half-way through is finished by the next start.
+// last one has succeeded: a start killed half-way through, or one whose roster could not be
+// written, is finished by the next start.
 void DataManager::RunFirstRunSetUp() {
     WriteStartingBalances();
     FirstRunStep("starting balances written");
     DuildingDataManager::Init();
     FirstRunStep("first mall opened");
-    HireFirstManagers();
+    if (!HireFirstManagers()) {
+        engine::Log::Error("First run: not every first manager could be saved; the next start tries again");
+        return;
+    }
     Prefs().SetInt(kHasRunKey, kFirstRunMark);
     FirstRunStep("done");
 }
@@ -76,17 +80,14 @@ void DataManager::WriteStartingBalances() {
     Prefs().SetInt(kVersionKey, 1);
 }
 
-// A manager already at the post was hired by an earlier, interrupted first run.
-void DataManager::HireFirstManagers() {
-    StoreManagerModel& stores = StoreManagerModel::Instance();
-    if (!stores.GetStoreManager(0)) stores.NewStoreManager(0, "10");
+bool DataManager::HireFirstManagers() {
+    const bool store = StoreManagerModel::Instance().AddFirstManager();
     FirstRunStep("first store manager hired");
-    ElevatorManagerModel& elevator = ElevatorManagerModel::Instance();
-    if (!elevator.GetManager(0)) elevator.AddFirstManager();
+    const bool elevator = ElevatorManagerModel::Instance().AddFirstManager();
     FirstRunStep("first elevator manager hired");
-    WarehouseManagerModel& warehouse = WarehouseManagerModel::Instance();
-    if (!warehouse.GetManager(0)) warehouse.AddFirstManager();
+    const bool warehouse = WarehouseManagerModel::Instance().AddFirstManager();
     FirstRunStep("first warehouse manager hired");
+    return store && elevator && warehouse;
 }
 
 // --- integer balances ------------------------------------------------------------------------

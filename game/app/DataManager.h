@@ -171,7 +171,7 @@ private:
     void Start();
     void RunFirstRunSetUp();
     static void WriteStartingBalances();
-    static void HireFirstManagers();
+    static bool HireFirstManagers();
 
     static Change AddToBalance(std::string_view key, int delta);
     static bool Accepted(Change change, std::string_view key, bool shopWhenShort);

@@ -19,5 +19,5 @@ public:
     using ManagerRoster::NewManager;
 
     // The new player's elevator manager.
-    void AddFirstManager() { NewManager(0, "100"); }
+    bool AddFirstManager() { return HireFirst(0, "100"); }
 };

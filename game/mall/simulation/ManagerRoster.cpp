@@ -39,6 +39,8 @@ std::string ManagerRoster::CounterKey() const {
 
 int ManagerRoster::GetCurrentManagerIndex() const { return engine::Prefs::Get().GetInt(CounterKey(), 0); }
 
+void ManagerRoster::SetCurrentManagerIndex(int value) const { engine::Prefs::Get().SetInt(CounterKey(), value); }
+
 ManagerRoster::List ManagerRoster::ReadList(std::string_view list) const {
     const std::string name = FileName(list);
     List managers;
@@ -59,14 +61,14 @@ ManagerRoster::List ManagerRoster::ReadList(std::string_view list) const {
     return managers;
 }
 
-void ManagerRoster::WriteList(std::string_view list, const List& managers) const {
+bool ManagerRoster::WriteList(std::string_view list, const List& managers) const {
     engine::NrbfList out(engine::NrbfType::Record(BoostManager::RecordClass()));
     out.Reserve(managers.size());
     for (const Manager& m : managers) out.Add(engine::NrbfValue(m->ToRecord()));
     const std::string name = FileName(list);
-    if (!engine::Nrbf::WriteFile(name, engine::NrbfValue(std::move(out)))) {
-        engine::Log::Error("Manager roster \"" + name + "\" could not be written");
-    }
+    if (engine::Nrbf::WriteFile(name, engine::NrbfValue(std::move(out)))) return true;
+    engine::Log::Error("Manager roster \"" + name + "\" could not be written");
+    return false;
 }
 
 void ManagerRoster::Sort(List& managers) {
@@ -117,23 +119,43 @@ BoostManager ManagerRoster::Draw(int id) const {
     return m;
 }
 
-ManagerRoster::Manager ManagerRoster::NewManager(int pos, const std::string& cash) {
+ManagerRoster::Manager ManagerRoster::Hire(const std::string& cash) {
     const int counter = GetCurrentManagerIndex();
     auto m = std::make_shared<BoostManager>(Draw(counter));
     m->hiredCash = cash;
-    engine::Prefs::Get().SetInt(CounterKey(), counter + 1);
+    SetCurrentManagerIndex(counter + 1);
+    return m;
+}
+
+bool ManagerRoster::Place(const Manager& m, int pos) {
     if (!GetManager(pos)) {
         m->assignedPos = pos;
         m_inUse.push_back(m);
         Sort(m_inUse);
-        WriteList(kInUseList, m_inUse);
-        return m;
+        return WriteList(kInUseList, m_inUse);
     }
     m_unused.push_back(m);
     Sort(m_unused);
     List& view = m_typeViews[static_cast<size_t>(m->type)];
     view.push_back(m);
     Sort(view);
-    WriteList(kUnusedList, m_unused);
+    return WriteList(kUnusedList, m_unused);
+}
+
+ManagerRoster::Manager ManagerRoster::NewManager(int pos, const std::string& cash) {
+    Manager m = Hire(cash);
+    Place(m, pos);
     return m;
+}
+
+// The roster file is written at once but the counter only when the frame's preferences are
+// committed, so a kill in between leaves the manager without its count.
+bool ManagerRoster::HireFirst(int pos, const std::string& cash) {
+    if (const Manager m = GetManager(pos)) {
+        if (GetCurrentManagerIndex() <= m->id) SetCurrentManagerIndex(m->id + 1);
+        return true;
+    }
+    // The first hire is number 0, whatever a run that could not write its roster counted.
+    SetCurrentManagerIndex(0);
+    return Place(Hire(cash), pos);
 }

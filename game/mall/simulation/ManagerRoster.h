@@ -48,6 +48,11 @@ protected:
     // Hires a manager for the station at pos (cash: the price paid, display text). It takes the
     // post when the station has none, else waits unassigned.
     Manager NewManager(int pos, const std::string& cash);
+    // The first run's hire for the station at pos, safe to repeat after a kill: a manager
+    // that an interrupted run already wrote to the roster is kept, and the hire counter, which
+    // that run may not have saved, is brought up to it. False when the roster could not be
+    // written.
+    bool HireFirst(int pos, const std::string& cash);
     Manager GetUnuseManager(int index) const;
     int GetUnuseManagerCount() const { return static_cast<int>(m_unused.size()); }
     int GetCurrentManagerIndex() const;
@@ -56,7 +61,10 @@ private:
     std::string FileName(std::string_view list) const;
     std::string CounterKey() const;
     List ReadList(std::string_view list) const;
-    void WriteList(std::string_view list, const List& managers) const;
+    bool WriteList(std::string_view list, const List& managers) const;
+    void SetCurrentManagerIndex(int value) const;
+    Manager Hire(const std::string& cash);
+    bool Place(const Manager& m, int pos);
     void RebuildTypeViews();
     BoostManager Draw(int id) const;
     static void Sort(List& managers);

@@ -16,6 +16,8 @@ public:
 
     Manager GetStoreManager(int layer) const { return GetManager(layer); }
     Manager NewStoreManager(int layer, const std::string& cash) { return NewManager(layer, cash); }
+    // The new player's manager of the first floor.
+    bool AddFirstManager() { return HireFirst(0, "10"); }
     Manager GetUnuseStoreManager(int index) const { return GetUnuseManager(index); }
     int GetUnuseStoreManagerCount() const { return GetUnuseManagerCount(); }
     int GetCurrentStoreManagerIndex() const { return GetCurrentManagerIndex(); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+#include <sys/resource.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -74,7 +76,7 @@ protected:
     }
 
     // What a completed first run leaves, however many starts it took.
-    void ExpectFirstRunComplete() const {
+    void ExpectFirstRunComplete(int starts = 1) const {
         EXPECT_EQ(prefs->GetInt("has_run"), 1200);
         EXPECT_EQ(prefs->GetString("cash_count"), "10");
         EXPECT_EQ(prefs->GetString("cash_count_1"), "10");
@@ -82,7 +84,7 @@ protected:
         EXPECT_TRUE(prefs->HasKey("gold_count"));
         EXPECT_EQ(prefs->GetInt("gold_count", -1), 0);
         EXPECT_EQ(prefs->GetInt("version"), 1);
-        EXPECT_EQ(prefs->GetInt("start_times"), 1);
+        EXPECT_EQ(prefs->GetInt("start_times"), starts);
         EXPECT_EQ(DuildingDataManager::GetDuildingStatus(0, 0, 0), BuildingStatus::can_enter);
         EXPECT_EQ(DuildingDataManager::GetDuildingStatus(0, 1, 0), BuildingStatus::no_enough_cash);
 
@@ -182,6 +184,39 @@ TEST_F(DataManagerTest, AFirstRunKilledAfterAnyStepIsCompletedByTheNextStart) {
         ExpectFirstRunComplete();
         EXPECT_EQ(prefs->Count(), keysOfOneRun);
     }
+}
+
+// No file of this process may grow while it lives: every record file write fails, also for root.
+class NoFileWrites {
+public:
+    NoFileWrites() {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_old;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileWrites() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+TEST_F(DataManagerTest, AFirstRunWhoseRostersCannotBeWrittenIsNotMarkedDoneAndTheNextStartFinishesIt) {
+    {
+        NoFileWrites full;
+        DataManager::Instance();
+    }
+    EXPECT_FALSE(prefs->HasKey("has_run"));
+    EXPECT_TRUE(Logged("the next start tries again")) << log.All();
+    EXPECT_FALSE(engine::Files::Exists("store_manager_list_inuse_0_0_0"));
+
+    Restart();
+    ExpectFirstRunComplete(2);
 }
 
 // --- coins, gems, blue gems, points -------------------------------------------------------------
