@@ -23,6 +23,10 @@ public:
     void Flush() override {}
 
     size_t Count() const { return m_values.size(); }
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (const auto& [key, value] : m_values) fn(key, value);
+    }
 
 private:
     struct Hash {

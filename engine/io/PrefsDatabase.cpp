@@ -2,14 +2,30 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/io/WriteProbe.h"
+
 namespace engine {
 namespace {
-// Another process holding the file is no reason to move it aside.
+// Another process holding the file, a full disk or a failing read may pass and
+// are no reason to move the file aside; a read-only, damaged or foreign file
+// will never take a write.
 PrefsDatabase::Failure Classify(int rc) {
-    int primary = rc & 0xff;
-    return (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) ? PrefsDatabase::Failure::Busy
-                                                                : PrefsDatabase::Failure::Unusable;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT: return PrefsDatabase::Failure::Busy;
+    case SQLITE_READONLY: return PrefsDatabase::Failure::ReadOnly;
+    default: return PrefsDatabase::Failure::Unusable;
+    }
 }
+
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 } // namespace
 
 PrefsDatabase::~PrefsDatabase() { Close(); }
@@ -40,13 +56,23 @@ PrefsDatabase::Failure PrefsDatabase::Open(const std::filesystem::path& file,
                              nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "open");
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 250);
+    SetWait(kPatientWaitMs);
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        const bool read = LoadRows(row);
+        Close();
+        m_error = "the file is read-only";
+        return read ? Failure::ReadOnly : Failure::Unusable;
+    }
     // NORMAL: a commit survives the process being killed; the checkpoint at
     // pause and quit makes it survive power loss as well.
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL"))
         return Fail(sqlite3_extended_errcode(m_db), "set up");
-    if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))
-        return Fail(sqlite3_extended_errcode(m_db), "create table");
+    if (std::string problem = CheckShape(); !problem.empty()) {
+        const int code = sqlite3_extended_errcode(m_db);
+        Close();
+        m_error = problem;
+        return code == SQLITE_OK ? Failure::Unusable : Classify(code);
+    }
     if (std::string problem = CheckIntegrity(); !problem.empty()) {
         int code = sqlite3_extended_errcode(m_db);
         Close();
@@ -55,7 +81,35 @@ PrefsDatabase::Failure PrefsDatabase::Open(const std::filesystem::path& file,
     }
     if (!LoadRows(row)) return Fail(sqlite3_extended_errcode(m_db), "read");
     if (!Prepare()) return Fail(sqlite3_extended_errcode(m_db), "prepare");
+    SetWait(kNoWaitMs);
     return Failure::None;
+}
+
+void PrefsDatabase::SetWait(int milliseconds) {
+    if (m_db != nullptr) sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+// A table of another shape under our name would refuse every write; it is
+// looked at before anything is written, so an absent table is made and one
+// that is there is left as it is.
+std::string PrefsDatabase::CheckShape() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT name, pk FROM pragma_table_info('prefs')", -1, &st, nullptr) != SQLITE_OK)
+        return std::string("shape check: ") + sqlite3_errmsg(m_db);
+    std::vector<std::pair<std::string, int>> columns;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        columns.emplace_back(name ? name : "", sqlite3_column_int(st, 1));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return std::string("shape check: ") + sqlite3_errmsg(m_db);
+    if (columns.empty()) return Exec(kCreateTable) ? "" : std::string("create table: ") + sqlite3_errmsg(m_db);
+    const std::vector<std::pair<std::string, int>> ours = {{"key", 1}, {"value", 0}};
+    if (columns == ours) return "";
+    std::string found;
+    for (const auto& [name, pk] : columns) found += (found.empty() ? "" : ", ") + name;
+    return "the prefs table has other columns (" + found + ")";
 }
 
 std::string PrefsDatabase::CheckIntegrity() {
@@ -98,17 +152,22 @@ bool PrefsDatabase::Prepare() {
                               nullptr) == SQLITE_OK;
 }
 
-bool PrefsDatabase::Begin(bool deleteAll) {
+PrefsDatabase::Failure PrefsDatabase::FailCommit(std::string_view what) {
+    m_error = std::string(what) + ": " + sqlite3_errmsg(m_db);
+    const int code = sqlite3_extended_errcode(m_db);
+    if (sqlite3_get_autocommit(m_db) == 0) Exec("ROLLBACK");
+    return Classify(code);
+}
+
+PrefsDatabase::Failure PrefsDatabase::Begin(bool deleteAll) {
     if (m_db == nullptr) {
         m_error = "not open";
-        return false;
+        return Failure::Unusable;
     }
-    if (!Exec("BEGIN IMMEDIATE")) {
-        m_error = std::string("begin: ") + sqlite3_errmsg(m_db);
-        return false;
-    }
-    if (deleteAll && !Exec("DELETE FROM prefs")) return End(false);
-    return true;
+    if (!Exec("BEGIN IMMEDIATE")) return FailCommit("begin");
+    WriteProbe::Hit("preference transaction begun");
+    if (deleteAll && !Exec("DELETE FROM prefs")) return FailCommit("clear");
+    return Failure::None;
 }
 
 bool PrefsDatabase::Apply(std::string_view key, const std::optional<PrefValue>& value) {
@@ -124,16 +183,17 @@ bool PrefsDatabase::Apply(std::string_view key, const std::optional<PrefValue>& 
         }
     }
     bool ok = sqlite3_step(st) == SQLITE_DONE;
+    // The error code stays readable: reset would report it again, clearing nothing.
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
+    if (ok) WriteProbe::Hit("preference written");
     return ok;
 }
 
-bool PrefsDatabase::End(bool ok) {
-    if (ok && Exec("COMMIT")) return true;
-    m_error = std::string("commit: ") + sqlite3_errmsg(m_db);
-    Exec("ROLLBACK");
-    return false;
+PrefsDatabase::Failure PrefsDatabase::End() {
+    if (!Exec("COMMIT")) return FailCommit("commit");
+    WriteProbe::Hit("preferences committed");
+    return Failure::None;
 }
 
 void PrefsDatabase::Checkpoint() {

@@ -18,7 +18,15 @@ namespace engine {
 // last whole transaction.
 class PrefsDatabase {
 public:
-    enum class Failure { None, Busy, Unusable };
+    // Busy: another process holds the file; it may pass. ReadOnly: the rows
+    // were read but the file can never take a write. Unusable: damaged, or
+    // not a store of ours.
+    enum class Failure { None, Busy, ReadOnly, Unusable };
+
+    // How long an operation waits for another process's lock: a frame never
+    // waits; opening and the last commit before exit may.
+    static constexpr int kNoWaitMs = 0;
+    static constexpr int kPatientWaitMs = 2000;
 
     PrefsDatabase() = default;
     ~PrefsDatabase();
@@ -26,7 +34,8 @@ public:
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     // Opens or creates the file, checks it whole and hands every row to `row`.
-    // On failure the handle is closed and Error() says why.
+    // On failure the handle is closed and Error() says why; ReadOnly has
+    // handed over the rows first.
     Failure Open(const std::filesystem::path& file,
                  const std::function<void(std::string_view, PrefValue)>& row);
     void Close();
@@ -35,7 +44,8 @@ public:
     // One transaction: optionally wipe everything, then apply each change
     // (empty optional: delete the key). All or nothing.
     template <class Map>
-    bool Commit(bool deleteAll, const Map& changes);
+    Failure Commit(bool deleteAll, const Map& changes);
+    void SetWait(int milliseconds);
     // Copies the log into the main file (after a pause/quit commit).
     void Checkpoint();
 
@@ -48,22 +58,24 @@ private:
     std::string m_error;
 
     Failure Fail(int rc, std::string_view what);
+    Failure FailCommit(std::string_view what);
     bool Exec(const char* sql);
     bool Prepare();
+    std::string CheckShape(); // empty when the table is ours or absent (then made)
     std::string CheckIntegrity(); // empty when sound
     bool LoadRows(const std::function<void(std::string_view, PrefValue)>& row);
-    bool Begin(bool deleteAll);
+    Failure Begin(bool deleteAll);
     bool Apply(std::string_view key, const std::optional<PrefValue>& value);
-    bool End(bool ok);
+    Failure End();
 };
 
 template <class Map>
-bool PrefsDatabase::Commit(bool deleteAll, const Map& changes) {
-    if (!Begin(deleteAll)) return false;
+PrefsDatabase::Failure PrefsDatabase::Commit(bool deleteAll, const Map& changes) {
+    if (Failure f = Begin(deleteAll); f != Failure::None) return f;
     for (const auto& [key, value] : changes) {
-        if (!Apply(key, value)) return End(false);
+        if (!Apply(key, value)) return FailCommit("write");
     }
-    return End(true);
+    return End();
 }
 
 } // namespace engine

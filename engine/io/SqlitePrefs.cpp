@@ -1,30 +1,13 @@
 #include "engine/io/SqlitePrefs.h"
 
-#include <ctime>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/DamagedFile.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
 namespace {
-
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm {};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-std::filesystem::path FreeName(const std::filesystem::path& base) {
-    std::error_code ec;
-    std::filesystem::path candidate = base;
-    for (int n = 1; std::filesystem::exists(candidate, ec); ++n)
-        candidate = base.string() + "-" + std::to_string(n);
-    return candidate;
-}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& p, const char* suffix) {
     return p.string() + suffix;
@@ -40,11 +23,16 @@ SqlitePrefs::SqlitePrefs(std::filesystem::path file)
 
 SqlitePrefs::~SqlitePrefs() {
     Engine::Get().RemoveSystem(this);
+    // The last chance to save: worth waiting a little for another process's lock.
+    m_db.SetWait(PrefsDatabase::kPatientWaitMs);
     Commit();
+    if (PendingChanges() > 0)
+        Log::Error("Prefs: " + std::to_string(PendingChanges()) + " change(s) could not be saved to " +
+                   m_file.string() + " (" + m_db.Error() + ")");
     m_db.Close();
 }
 
-bool SqlitePrefs::OpenFile() {
+PrefsDatabase::Failure SqlitePrefs::OpenFile() {
     m_cache.DeleteAll();
     auto load = [this](std::string_view key, PrefValue v) {
         if (auto* i = std::get_if<int>(&v))
@@ -52,40 +40,53 @@ bool SqlitePrefs::OpenFile() {
         else
             m_cache.SetString(key, std::get<std::string>(v));
     };
-    PrefsDatabase::Failure f = m_db.Open(m_file, load);
-    if (f == PrefsDatabase::Failure::None) return true;
-    m_cache.DeleteAll();
-    if (f == PrefsDatabase::Failure::Busy) {
-        Log::Error("Prefs: " + m_file.string() + " is held by another process (" + m_db.Error() +
-                   "); preferences will not be kept this run");
-        return true; // leave the other process's file alone
-    }
-    return false;
+    const PrefsDatabase::Failure f = m_db.Open(m_file, load);
+    if (f != PrefsDatabase::Failure::None && f != PrefsDatabase::Failure::ReadOnly) m_cache.DeleteAll();
+    return f;
 }
 
 void SqlitePrefs::Open() {
-    if (OpenFile()) return;
-    Log::Error("Prefs: cannot use " + m_file.string() + " (" + m_db.Error() + "); moving it aside and starting empty");
-    MoveAside();
-    if (!OpenFile())
-        Log::Error("Prefs: cannot create " + m_file.string() + " (" + m_db.Error() +
+    const PrefsDatabase::Failure f = OpenFile();
+    if (f == PrefsDatabase::Failure::None) return;
+    if (f == PrefsDatabase::Failure::Busy) {
+        // The other process's file is left alone.
+        Log::Error("Prefs: " + m_file.string() + " is held by another process (" + m_db.Error() +
                    "); preferences will not be kept this run");
+        return;
+    }
+    Replace();
 }
 
-// The unusable file is kept for inspection, with its log: a log left beside a
-// new file would be replayed into it.
+// The unusable file is kept for inspection and a new one takes its place,
+// holding whatever could still be read from the old one.
+void SqlitePrefs::Replace() {
+    Log::Error("Prefs: cannot use " + m_file.string() + " (" + m_db.Error() + "); moving it aside" +
+               (m_cache.Count() > 0 ? " and saving what it held into a new one" : " and starting empty"));
+    m_db.Close();
+    MoveAside();
+    MemoryPrefs kept = m_cache;
+    if (OpenFile() != PrefsDatabase::Failure::None) {
+        m_db.Close();
+        m_cache = std::move(kept);
+        Log::Error("Prefs: cannot create " + m_file.string() + " (" + m_db.Error() +
+                   "); preferences will not be kept this run");
+        return;
+    }
+    m_cache = std::move(kept);
+    m_pending.clear();
+    m_cache.ForEach([this](const std::string& key, const PrefValue& value) { m_pending.emplace(key, value); });
+    m_pendingDeleteAll = false;
+    m_replacing = true;
+    Commit();
+    m_replacing = false;
+}
+
+// With its log: a log left beside a new file would be replayed into it.
 void SqlitePrefs::MoveAside() {
     std::error_code ec;
-    const std::filesystem::path aside = FreeName(WithSuffix(m_file, (".corrupt-" + TimeStamp()).c_str()));
-    if (std::filesystem::exists(m_file, ec)) {
-        std::filesystem::rename(m_file, aside, ec);
-        if (ec)
-            Log::Error("Prefs: cannot move " + m_file.string() + " aside: " + ec.message());
-        else
-            Log::Error("Prefs: kept the unusable file as " + aside.string());
-    }
-    if (std::filesystem::exists(WithSuffix(m_file, "-wal"), ec))
-        std::filesystem::rename(WithSuffix(m_file, "-wal"), WithSuffix(aside, "-wal"), ec);
+    const std::optional<std::filesystem::path> aside = DamagedFile::MoveAside(m_file);
+    if (aside && std::filesystem::exists(WithSuffix(m_file, "-wal"), ec))
+        std::filesystem::rename(WithSuffix(m_file, "-wal"), WithSuffix(*aside, "-wal"), ec);
     std::filesystem::remove(WithSuffix(m_file, "-shm"), ec);
 }
 
@@ -135,9 +136,23 @@ void SqlitePrefs::Commit() {
         m_pendingDeleteAll = false;
         return;
     }
-    if (!m_db.Commit(m_pendingDeleteAll, m_pending)) {
+    const PrefsDatabase::Failure f = m_db.Commit(m_pendingDeleteAll, m_pending);
+    if (f == PrefsDatabase::Failure::ReadOnly || f == PrefsDatabase::Failure::Unusable) {
+        // Retrying would lose every later write too.
+        if (!m_replacing) {
+            Replace();
+            return;
+        }
+        Log::Error("Prefs: the new " + m_file.string() + " cannot be written either (" + m_db.Error() +
+                   "); preferences will not be kept this run");
+        m_db.Close();
+        m_pending.clear();
+        m_pendingDeleteAll = false;
+        return;
+    }
+    if (f != PrefsDatabase::Failure::None) {
         // Kept for the next frame; one line per failing stretch, not per frame.
-        if (!m_commitFailing) Log::Error("Prefs: cannot save preferences (" + m_db.Error() + "); will retry");
+        if (!m_commitFailing) Log::Error("Prefs: cannot save preferences yet (" + m_db.Error() + "); will retry");
         m_commitFailing = true;
         return;
     }

@@ -15,8 +15,10 @@ namespace engine {
 // Reads come from a copy loaded at open, so a write is visible at once; the
 // writes of a frame are committed together when the frame ends (and at pause
 // and quit), so a killed process loses at most its last frame, never half of
-// it. A file that cannot be used is moved aside and the store starts empty.
-// Main thread only.
+// it. A frame never waits for another process's lock on the file: its
+// writes are kept and saved by the first frame that finds the lock released.
+// A file that is damaged, read-only or not a store of ours is moved aside
+// and a new one holds what could still be read. Main thread only.
 class SqlitePrefs final : public IPrefs, public IFrameSystem {
 public:
     static constexpr const char* kFileName = "prefs.db";
@@ -59,9 +61,11 @@ private:
     std::unordered_map<std::string, std::optional<PrefValue>, Hash, std::equal_to<>> m_pending;
     bool m_pendingDeleteAll = false;
     bool m_commitFailing = false;
+    bool m_replacing = false;
 
     void Open();
-    bool OpenFile();
+    PrefsDatabase::Failure OpenFile();
+    void Replace();
     void MoveAside();
     void Record(std::string_view key, std::optional<PrefValue> value);
     void Commit();
