@@ -1,8 +1,10 @@
 # One static library per engine folder, so a module is built and tested on its own.
-# qv_engine_module(<name> [DIRS <folders...>] [DEPS <targets...>]) compiles engine/<folder>/*.cpp
-# (default: engine/<name>) into engine_<name>.
+# qv_engine_module(<name> [DIRS <folders...>] [DEPS <targets...>] [LIBS <targets...>]) compiles
+# engine/<folder>/*.cpp (default: engine/<name>) into engine_<name>. DEPS are other engine modules,
+# passed on to users; LIBS are third-party libraries, linked privately so their headers stay
+# within the module.
 function(qv_engine_module name)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;DEPS;LIBS" ${ARGN})
   if(NOT M_DIRS)
     set(M_DIRS ${name})
   endif()
@@ -16,7 +18,7 @@ function(qv_engine_module name)
   endif()
   add_library(engine_${name} STATIC ${srcs})
   target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(engine_${name} PUBLIC ${M_DEPS})
+  target_link_libraries(engine_${name} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS})
 endfunction()
 
 # qv_test(<name> <dir> <libs...>): one GoogleTest executable from tests/<dir>/*.cpp.
@@ -32,5 +34,5 @@ function(qv_test name dir)
     QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES TIMEOUT 120)
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES TIMEOUT 120 ${QV_TEST_USER_DATA})
 endfunction()

@@ -1,8 +1,17 @@
 #include "engine/net/CurlWorker.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -54,16 +63,68 @@ HttpError ErrorOf(CURLcode code) {
     }
 }
 
+struct Transfer {
+    HttpRequestId id = 0;
+    HttpRequest request;
+    CURL* easy = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    char error[CURL_ERROR_SIZE] = {};
+};
+
 } // namespace
 
-CurlWorker::CurlWorker(HttpPendingCalls& calls) : m_calls(calls) {
+class CurlWorker::Impl {
+public:
+    explicit Impl(HttpPendingCalls& calls);
+    // Drops every transfer still running and joins.
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void Start(HttpRequestId id, HttpRequest request);
+    void Abort(HttpRequestId id);
+
+private:
+    void Run();
+    bool TakeCommands(); // false once stopping
+    void Begin(HttpRequestId id, HttpRequest request);
+    bool Configure(Transfer& t);
+    void End(HttpRequestId id);
+    void CollectFinished();
+    void Finish(Transfer& t, CURLcode code);
+    static HttpResponse Outcome(Transfer& t, CURLcode code);
+    static std::string_view Detail(const Transfer& t, CURLcode code);
+    static size_t OnWrite(char* data, size_t size, size_t count, void* user);
+
+    HttpPendingCalls& m_calls;
+    CURLM* m_multi = nullptr;
+    std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> m_transfers; // worker thread only
+
+    std::mutex m_mutex; // guards the command lists and m_stop
+    std::vector<std::pair<HttpRequestId, HttpRequest>> m_starts;
+    std::vector<HttpRequestId> m_aborts;
+    bool m_stop = false;
+
+    std::thread m_thread; // last: starts once everything above exists
+};
+
+CurlWorker::CurlWorker(HttpPendingCalls& calls) : m_impl(std::make_unique<Impl>(calls)) {}
+
+CurlWorker::~CurlWorker() = default;
+
+void CurlWorker::Start(HttpRequestId id, HttpRequest request) { m_impl->Start(id, std::move(request)); }
+
+void CurlWorker::Abort(HttpRequestId id) { m_impl->Abort(id); }
+
+CurlWorker::Impl::Impl(HttpPendingCalls& calls) : m_calls(calls) {
     GlobalInitOnce();
     m_multi = curl_multi_init();
     if (!m_multi) Log::Error("curl_multi_init failed: every request will fail");
     m_thread = std::thread([this] { Run(); });
 }
 
-CurlWorker::~CurlWorker() {
+CurlWorker::Impl::~Impl() {
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -73,7 +134,7 @@ CurlWorker::~CurlWorker() {
     if (m_multi) curl_multi_cleanup(m_multi);
 }
 
-void CurlWorker::Start(HttpRequestId id, HttpRequest request) {
+void CurlWorker::Impl::Start(HttpRequestId id, HttpRequest request) {
     {
         std::lock_guard lock(m_mutex);
         m_starts.emplace_back(id, std::move(request));
@@ -81,7 +142,7 @@ void CurlWorker::Start(HttpRequestId id, HttpRequest request) {
     if (m_multi) curl_multi_wakeup(m_multi);
 }
 
-void CurlWorker::Abort(HttpRequestId id) {
+void CurlWorker::Impl::Abort(HttpRequestId id) {
     {
         std::lock_guard lock(m_mutex);
         m_aborts.push_back(id);
@@ -89,7 +150,7 @@ void CurlWorker::Abort(HttpRequestId id) {
     if (m_multi) curl_multi_wakeup(m_multi);
 }
 
-void CurlWorker::Run() {
+void CurlWorker::Impl::Run() {
     while (TakeCommands()) {
         if (!m_multi) {
             // Nothing to wait on: every start already failed; idle until stopped.
@@ -104,7 +165,7 @@ void CurlWorker::Run() {
     while (!m_transfers.empty()) End(m_transfers.begin()->first);
 }
 
-bool CurlWorker::TakeCommands() {
+bool CurlWorker::Impl::TakeCommands() {
     std::vector<std::pair<HttpRequestId, HttpRequest>> starts;
     std::vector<HttpRequestId> aborts;
     {
@@ -118,7 +179,7 @@ bool CurlWorker::TakeCommands() {
     return true;
 }
 
-void CurlWorker::Begin(HttpRequestId id, HttpRequest request) {
+void CurlWorker::Impl::Begin(HttpRequestId id, HttpRequest request) {
     auto t = std::make_unique<Transfer>();
     t->id = id;
     t->request = std::move(request);
@@ -132,7 +193,7 @@ void CurlWorker::Begin(HttpRequestId id, HttpRequest request) {
     m_transfers.emplace(id, std::move(t));
 }
 
-bool CurlWorker::Configure(Transfer& t) {
+bool CurlWorker::Impl::Configure(Transfer& t) {
     CURL* e = t.easy;
     const auto& r = t.request;
     bool ok = curl_easy_setopt(e, CURLOPT_URL, r.url.c_str()) == CURLE_OK;
@@ -144,7 +205,7 @@ bool CurlWorker::Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
     RestrictToWeb(e);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlWorker::OnWrite);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlWorker::Impl::OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
@@ -152,7 +213,7 @@ bool CurlWorker::Configure(Transfer& t) {
     return ok;
 }
 
-size_t CurlWorker::OnWrite(char* data, size_t size, size_t count, void* user) {
+size_t CurlWorker::Impl::OnWrite(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const size_t bytes = size * count;
     // Content-Length is not always sent (chunked replies), so the cap is enforced here too.
@@ -164,7 +225,7 @@ size_t CurlWorker::OnWrite(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-void CurlWorker::End(HttpRequestId id) {
+void CurlWorker::Impl::End(HttpRequestId id) {
     auto it = m_transfers.find(id);
     if (it == m_transfers.end()) return;
     curl_multi_remove_handle(m_multi, it->second->easy);
@@ -172,7 +233,7 @@ void CurlWorker::End(HttpRequestId id) {
     m_transfers.erase(it);
 }
 
-void CurlWorker::CollectFinished() {
+void CurlWorker::Impl::CollectFinished() {
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
@@ -183,7 +244,7 @@ void CurlWorker::CollectFinished() {
     }
 }
 
-void CurlWorker::Finish(Transfer& t, CURLcode code) {
+void CurlWorker::Impl::Finish(Transfer& t, CURLcode code) {
     HttpResponse response = Outcome(t, code);
     if (!response.ok) {
         std::string line = "HTTP GET " + t.request.url + ": " + response.errorText;
@@ -195,11 +256,11 @@ void CurlWorker::Finish(Transfer& t, CURLcode code) {
     End(id);
 }
 
-std::string_view CurlWorker::Detail(const Transfer& t, CURLcode code) {
+std::string_view CurlWorker::Impl::Detail(const Transfer& t, CURLcode code) {
     return t.error[0] ? std::string_view(t.error) : std::string_view(curl_easy_strerror(code));
 }
 
-HttpResponse CurlWorker::Outcome(Transfer& t, CURLcode code) {
+HttpResponse CurlWorker::Impl::Outcome(Transfer& t, CURLcode code) {
     if (t.tooLarge) return HttpResponse::Failure(HttpError::TooLarge);
     if (code != CURLE_OK) {
         // The standard wording only, so callers can show or compare it; the log has curl's detail.

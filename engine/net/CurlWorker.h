@@ -1,14 +1,5 @@
 #pragma once
-#include <curl/curl.h>
-
 #include <memory>
-#include <string>
-#include <string_view>
-#include <mutex>
-#include <thread>
-#include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "engine/net/HttpPendingCalls.h"
 
@@ -29,36 +20,9 @@ public:
     void Abort(HttpRequestId id);
 
 private:
-    struct Transfer {
-        HttpRequestId id = 0;
-        HttpRequest request;
-        CURL* easy = nullptr;
-        std::string body;
-        bool tooLarge = false;
-        char error[CURL_ERROR_SIZE] = {};
-    };
-
-    void Run();
-    bool TakeCommands(); // false once stopping
-    void Begin(HttpRequestId id, HttpRequest request);
-    bool Configure(Transfer& t);
-    void End(HttpRequestId id);
-    void CollectFinished();
-    void Finish(Transfer& t, CURLcode code);
-    static HttpResponse Outcome(Transfer& t, CURLcode code);
-    static std::string_view Detail(const Transfer& t, CURLcode code);
-    static size_t OnWrite(char* data, size_t size, size_t count, void* user);
-
-    HttpPendingCalls& m_calls;
-    CURLM* m_multi = nullptr;
-    std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> m_transfers; // worker thread only
-
-    std::mutex m_mutex; // guards the command lists and m_stop
-    std::vector<std::pair<HttpRequestId, HttpRequest>> m_starts;
-    std::vector<HttpRequestId> m_aborts;
-    bool m_stop = false;
-
-    std::thread m_thread; // last: starts once everything above exists
+    // The curl side (multi handle, transfers, command lists, thread), so this header needs no curl.
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace engine

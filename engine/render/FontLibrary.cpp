@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <SDL_ttf.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -6,10 +6,11 @@
 #include <tuple>
 #include <vector>
 
-#include <SDL_ttf.h>
-
 #include "engine/render/FontFile.h"
 #include "engine/ui/TextScript.h"
+
+// SDL_ttf's own declaration of its font handle, so that naming one needs none of SDL_ttf.
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

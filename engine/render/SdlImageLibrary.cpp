@@ -1,8 +1,10 @@
 #include "engine/render/SdlImageLibrary.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -18,6 +20,10 @@ const char* const kFileNames[] = {
     "libSDL2_image-2.0.so.0", "libSDL2_image.so",
 #endif
 };
+
+static_assert(std::is_same_v<decltype(SdlImageLibrary::load), decltype(&IMG_Load_RW)>);
+static_assert(std::is_same_v<decltype(SdlImageLibrary::savePng), decltype(&IMG_SavePNG_RW)>);
+static_assert(std::is_same_v<decltype(SdlImageLibrary::saveJpg), decltype(&IMG_SaveJPG_RW)>);
 
 template <class Fn>
 void Resolve(void* handle, const char* name, Fn& out) {

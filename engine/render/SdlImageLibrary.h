@@ -1,5 +1,7 @@
 #pragma once
-#include <SDL_image.h>
+
+struct SDL_RWops;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -15,9 +17,10 @@ public:
 
     bool Available() const { return load && savePng && saveJpg; }
 
-    decltype(&IMG_Load_RW) load = nullptr;
-    decltype(&IMG_SavePNG_RW) savePng = nullptr;
-    decltype(&IMG_SaveJPG_RW) saveJpg = nullptr;
+    // IMG_Load_RW, IMG_SavePNG_RW and IMG_SaveJPG_RW.
+    SDL_Surface* (*load)(SDL_RWops* src, int freeSrc) = nullptr;
+    int (*savePng)(SDL_Surface* surface, SDL_RWops* dst, int freeDst) = nullptr;
+    int (*saveJpg)(SDL_Surface* surface, SDL_RWops* dst, int freeDst, int quality) = nullptr;
 
 private:
     SdlImageLibrary();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL_ttf.h>
+
 #include "engine/ui/Utf8.h"
 
 namespace engine {

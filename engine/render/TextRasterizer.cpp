@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/TextLayout.h"

@@ -38,7 +38,7 @@ SystemNotify::SystemNotify() {
         {"NotifyOfferwallStatus", &SystemNotify::NotifyOfferwallStatus},
     };
     for (const auto& [name, handler] : handlers)
-        RegisterMethod(name, [this, handler](const std::string& arg) { (this->*handler)(arg); });
+        RegisterMethod(name, [this, handler = handler](const std::string& arg) { (this->*handler)(arg); });
     // Known messages the game has nothing to do about.
     for (const char* name : {"NotifyShareCompleted", "NotifyOfferwallCoinsGot", "Init"})
         RegisterMethod(name, [](const std::string&) {});

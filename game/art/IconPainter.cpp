@@ -189,7 +189,7 @@ void IconPainter::Register(SpriteRegistry& reg) {
     };
     const Vec2 size{64, 64};
     for (const auto& [name, fn] : simple)
-        reg.Register(name, [fn](PixelCanvas& c, std::string_view, float) { fn(c); }, size);
+        reg.Register(name, [fn = fn](PixelCanvas& c, std::string_view, float) { fn(c); }, size);
     reg.Register("icon_gem", [](PixelCanvas& c, std::string_view, float) { Gem(c, Of(PaletteRole::PinkGem)); }, size);
     reg.Register("icon_gem_blue", [](PixelCanvas& c, std::string_view, float) { Gem(c, Of(PaletteRole::BlueGem)); }, size);
     reg.Register("icon_star", [](PixelCanvas& c, std::string_view, float) { Star(c, true); }, size);

@@ -9,7 +9,7 @@
 
 #include "engine/audio/SdlAudio.h"
 #include "engine/platform/AssetPaths.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "WavFile.h"
 #include "support/LogCapture.h"
 

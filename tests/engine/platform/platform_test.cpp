@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

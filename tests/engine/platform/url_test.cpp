@@ -14,7 +14,7 @@
 #include "engine/platform/DetachedProcess.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlFilter.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

@@ -119,7 +119,8 @@ TEST(PixelCanvasFill, MatchesEvaluatingEveryPixel) {
 }
 
 TEST(PixelCanvasFill, OddSizesAndSinglePixels) {
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {3, 200}, {257, 5}, {65, 65}}) {
+    for (const auto& [cw, ch] : std::vector<std::pair<int, int>>{{1, 1}, {3, 200}, {257, 5}, {65, 65}}) {
+        const int w = cw, h = ch;
         PixelCanvas c(w, h);
         std::vector<uint8_t> ref(static_cast<size_t>(w) * h * 4, 0);
         const Shape sdf = [&](float x, float y) { return Sdf::Circle(x, y, w / 2.0f, h / 2.0f, std::min(w, h) / 2.0f - 0.5f); };

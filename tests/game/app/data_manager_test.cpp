@@ -18,7 +18,7 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "game/app/AudioManager.h"
 #include "game/app/CoinShopLink.h"
 #include "game/app/DataManager.h"
@@ -72,7 +72,7 @@ protected:
             {&dm.outputChangeAction, "output"}, {&dm.actionCashTypeChanged, "cashType"},
             {&dm.guideFinishAction, "guide"}};
         for (const auto& [event, name] : events)
-            watching.push_back(event->Subscribe([this, name] { raised.push_back(name); }));
+            watching.push_back(event->Subscribe([this, name = name] { raised.push_back(name); }));
     }
 
     // What a completed first run leaves, however many starts it took.

@@ -29,6 +29,13 @@ public:
     const std::filesystem::path& path() const { return m_path; }
     std::string str() const { return m_path.string(); }
 
+    // Removes everything inside, keeping the folder.
+    void Clear() const {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+
     // Writes `bytes` to path()/relative, creating folders on the way.
     std::filesystem::path Write(const std::string& relative, const std::string& bytes) const {
         const auto file = m_path / relative;
