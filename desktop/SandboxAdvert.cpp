@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "desktop/SandboxOverlay.h"
-#include "desktop/UiBuilder.h"
+#include "game/app/PanelChrome.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -45,11 +46,11 @@ SandboxAdvert* SandboxAdvert::Show(Kind kind, const std::string& title, std::fun
 void SandboxAdvert::Build(const std::string& title) {
     const bool rewarded = m_kind == Kind::Rewarded;
     const Vec2 size = rewarded ? kRewardedPanel : kBriefPanel;
-    GameObject* panel = SandboxOverlay::Panel(gameObject(), size, title);
+    GameObject* panel = PanelChrome::Panel(gameObject(), size, title);
     BuildStage(panel);
 
     const float textY = rewarded ? -110.0f : -160.0f;
-    Text* text = SandboxOverlay::Label(panel, "", {0, textY}, {520, 50}, Text::kBodySize, PaletteRole::TextOnPanel);
+    Text* text = PanelChrome::Label(panel, "", {0, textY}, {520, 50}, Text::kBodySize, PaletteRole::TextOnPanel);
     text->SetBold(true);
     m_countdown = Ref<Text>(text);
     Sprite("bar_back", panel, {0, textY - 60}, kBar);
@@ -61,7 +62,7 @@ void SandboxAdvert::Build(const std::string& title) {
     if (rewarded) {
         BuildButtons(panel);
     } else {
-        SandboxOverlay::Label(panel, "Tap anywhere to close", {0, textY - 130}, {520, 40}, Text::kSmallSize,
+        PanelChrome::Label(panel, "Tap anywhere to close", {0, textY - 130}, {520, 40}, Text::kSmallSize,
                               PaletteRole::TextOnPanel);
         // Any tap on the overlay closes a brief advert.
         gameObject()->AddComponent<EventTrigger>()->onPointerClick.Add(this, [this](const PointerEventData&) { Close(); });
@@ -81,7 +82,7 @@ void SandboxAdvert::BuildStage(GameObject* panel) {
     }
     Image* star = Sprite("icon_star", stage, {190, 120}, {72, 72});
     Tweens::DOScale(star->transform(), 1.15f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
-    Text* caption = SandboxOverlay::Label(stage, "Match cards, win prizes!", {0, -120}, {500, 50}, Text::kBodySize,
+    Text* caption = PanelChrome::Label(stage, "Match cards, win prizes!", {0, -120}, {500, 50}, Text::kBodySize,
                                           PaletteRole::TextOnButton);
     UiBuilder::Outlined(caption);
 }
@@ -93,14 +94,14 @@ void SandboxAdvert::BuildButtons(GameObject* panel) {
         if (SandboxAdvert* ad = self.Get()) ad->Close();
     };
     // Skipping forfeits the reward, as on the phone.
-    GameObject* skip = Sprite("icon_close", panel, {kRewardedPanel.x / 2 - 56, SandboxOverlay::TitleY(kRewardedPanel)},
+    GameObject* skip = Sprite("icon_close", panel, {kRewardedPanel.x / 2 - 56, PanelChrome::TitleY(kRewardedPanel)},
                               {64, 64})
                            ->gameObject();
     skip->SetName("Skip");
     skip->AddComponent<Button>()->onClick.Add(this, close);
     m_skip = skip->ref();
 
-    Button* done = SandboxOverlay::AddButton(panel, "button_disabled", "Close", {0, -310}, {320, 100}, close);
+    Button* done = PanelChrome::AddButton(panel, "button_disabled", "Close", {0, -310}, {320, 100}, close);
     done->SetInteractable(false);
     m_close = done->gameObject()->ref();
 }
@@ -138,6 +139,6 @@ void SandboxAdvert::Close() {
     if (m_closed) return;
     m_closed = true;
     if (m_kind == Kind::Rewarded && finished() && m_onWatched) m_onWatched();
-    SandboxOverlay::Close(gameObject());
+    PanelChrome::Close(gameObject());
     closed.Invoke();
 }

@@ -1,6 +1,7 @@
 #include "desktop/SandboxDialog.h"
 
 #include "desktop/SandboxOverlay.h"
+#include "game/app/PanelChrome.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,7 @@ constexpr float kButtonY = -170;
 
 GameObject* SandboxDialog::Show(Question question) {
     GameObject* root = SandboxOverlay::Open(question.objectName);
-    GameObject* panel = SandboxOverlay::Panel(root, kPanel, question.title);
+    GameObject* panel = PanelChrome::Panel(root, kPanel, question.title);
 
     const bool withIcon = !question.icon.empty();
     if (withIcon) {
@@ -29,23 +30,23 @@ GameObject* SandboxDialog::Show(Question question) {
         img->SetPreserveAspect(true);
     }
     const float messageY = withIcon ? 10.0f : 50.0f;
-    Text* message = SandboxOverlay::Label(panel, question.message, {0, messageY}, {540, 90}, Text::kBodySize,
+    Text* message = PanelChrome::Label(panel, question.message, {0, messageY}, {540, 90}, Text::kBodySize,
                                           PaletteRole::TextOnPanel);
     message->SetBold(true);
     if (!question.note.empty())
-        SandboxOverlay::Label(panel, question.note, {0, messageY - 60}, {540, 40}, Text::kSmallSize,
+        PanelChrome::Label(panel, question.note, {0, messageY - 60}, {540, 40}, Text::kSmallSize,
                               PaletteRole::TextOnPanel);
 
     Ref<GameObject> self = root->ref();
     auto close = [self, onClose = std::move(question.onClose)] {
-        SandboxOverlay::Close(self.Get());
+        PanelChrome::Close(self.Get());
         if (onClose) onClose();
     };
-    SandboxOverlay::AddButton(panel, question.confirmSprite, question.confirm, {-140, kButtonY}, kButton,
+    PanelChrome::AddButton(panel, question.confirmSprite, question.confirm, {-140, kButtonY}, kButton,
                               [close, onConfirm = std::move(question.onConfirm)] {
                                   close();
                                   if (onConfirm) onConfirm();
                               });
-    SandboxOverlay::AddButton(panel, "button_secondary", question.cancel, {140, kButtonY}, kButton, close);
+    PanelChrome::AddButton(panel, "button_secondary", question.cancel, {140, kButtonY}, kButton, close);
     return root;
 }

@@ -1,6 +1,7 @@
 #include "desktop/SandboxToast.h"
 
 #include "desktop/SandboxOverlay.h"
+#include "game/app/PanelChrome.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,7 @@ GameObject* SandboxToast::Show(const std::string& message) {
     back->SetColor(Color::Black(kPillAlpha));
     back->SetRaycastTarget(false);
 
-    Text* text = SandboxOverlay::Label(pill, message, {0, 0}, {kPill.x - 40, kPill.y - 16}, Text::kBodySize,
+    Text* text = PanelChrome::Label(pill, message, {0, 0}, {kPill.x - 40, kPill.y - 16}, Text::kBodySize,
                                        PaletteRole::TextOnButton);
     text->SetBestFit(true, Text::kSmallSize);
     text->SetRaycastTarget(false);

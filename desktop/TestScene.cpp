@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "desktop/UiBuilder.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"

@@ -44,13 +44,22 @@ void SpriteJob::AppendInt(std::string& s, long long v) {
 
 bool SpriteJob::Describe(const Image& img, const Affine2& m, float scale) {
     rect = img.LocalRect();
-    if (img.preserveAspect() && !img.sprite().empty())
-        rect = FitAspect(rect, SpriteRegistry::Get().NativeSize(img.sprite()));
+    sliced = false;
     if (img.sprite().empty()) return false;
+    const SpriteRegistry& registry = SpriteRegistry::Get();
+    if (img.type() == Image::Type::Sliced) {
+        border = registry.BorderOf(img.sprite());
+        native = registry.NativeSize(img.sprite());
+        sliced = !border.empty() && native.x > 0 && native.y > 0;
+    }
+    if (!sliced && img.preserveAspect()) rect = FitAspect(rect, registry.NativeSize(img.sprite()));
+    // A sliced sprite's texture depends only on its native size and the
+    // object's scale, never on the rect.
+    const Vec2 painted = sliced ? native : Vec2{rect.w, rect.h};
     const float qx = Quantize(std::hypot(m.a, m.b)), qy = Quantize(std::hypot(m.c, m.d));
     sprite.assign(img.sprite());
-    width = std::clamp(static_cast<int>(std::lround(rect.w * scale * qx)), 1, kMaxTexture);
-    height = std::clamp(static_cast<int>(std::lround(rect.h * scale * qy)), 1, kMaxTexture);
+    width = std::clamp(static_cast<int>(std::lround(painted.x * scale * qx)), 1, kMaxTexture);
+    height = std::clamp(static_cast<int>(std::lround(painted.y * scale * qy)), 1, kMaxTexture);
     pixelsPerUnit = scale * std::sqrt(qx * qy);
     key.assign("s|");
     key.append(sprite);

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/SpriteRegistry.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ struct SpriteJob {
     int width = 0, height = 0;
     float pixelsPerUnit = 1;
     Rect rect; // the image's local rect, narrowed when it keeps its sprite's aspect
+    // A sliced image with borders: painted once at the sprite's native size
+    // (whatever the rect), drawn in NineSlice pieces.
+    bool sliced = false;
+    Vec2 native;
+    SpriteRegistry::Border border;
 
     // Fills the job in for `image` drawn with `world` at `scale` output
     // pixels per canvas unit (the buffers are reused). False when the image

@@ -15,12 +15,12 @@ SpriteRegistry& SpriteRegistry::Get() {
 SpriteRegistry::SpriteRegistry() { SpritePainter::RegisterShapes(*this); }
 
 void SpriteRegistry::Register(const std::string& name, Painter painter, Vec2 nativeSize) {
-    m_exact[name] = Entry{std::move(painter), nativeSize};
+    m_exact[name] = Entry{std::move(painter), nativeSize, {}};
     changed.Invoke(name);
 }
 
 void SpriteRegistry::RegisterPrefix(const std::string& prefix, Painter painter, Vec2 nativeSize) {
-    m_prefix[prefix] = Entry{std::move(painter), nativeSize};
+    m_prefix[prefix] = Entry{std::move(painter), nativeSize, {}};
     changed.Invoke(prefix);
 }
 
@@ -43,6 +43,27 @@ void SpriteRegistry::Unregister(const std::string& name) {
     if (m_exact.erase(name) + m_prefix.erase(name) > 0) changed.Invoke(name);
 }
 
+SpriteRegistry::Entry* SpriteRegistry::FindMutable(std::string_view name) {
+    if (auto it = m_exact.find(name); it != m_exact.end()) return &it->second;
+    if (auto it = m_prefix.find(name); it != m_prefix.end()) return &it->second;
+    return nullptr;
+}
+
+void SpriteRegistry::SetBorder(const std::string& name, Border border) {
+    Entry* e = FindMutable(name);
+    if (!e) {
+        Log::Warning("SpriteRegistry: border for unknown sprite '" + name + "' ignored");
+        return;
+    }
+    e->border = border;
+    changed.Invoke(name);
+}
+
+SpriteRegistry::Border SpriteRegistry::BorderOf(std::string_view name) const {
+    const Entry* e = Find(name);
+    return e ? e->border : Border{};
+}
+
 const SpriteRegistry::Entry* SpriteRegistry::Find(std::string_view name) const {
     if (auto it = m_exact.find(name); it != m_exact.end()) return &it->second;
     const Entry* best = nullptr;
@@ -63,6 +84,7 @@ Vec2 SpriteRegistry::NativeSize(std::string_view name) const {
 }
 
 bool SpriteRegistry::Paint(std::string_view name, PixelCanvas& canvas, float pixelsPerUnit) const {
+    s_paints.fetch_add(1, std::memory_order_relaxed);
     if (const Entry* e = Find(name)) {
         e->painter(canvas, name, pixelsPerUnit);
         return true;

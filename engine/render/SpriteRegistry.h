@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -20,6 +22,13 @@ namespace engine {
 // bitmaps (downloaded advert images).
 class SpriteRegistry {
 public:
+    // The parts of a sprite that a sliced image keeps at their own size, in
+    // canvas units of the native size.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+    };
+
     // Draws `name` into `canvas` (already sized); `pixelsPerUnit` converts
     // canvas units (radii, outline widths) to the canvas's pixels.
     using Painter = std::function<void(PixelCanvas& canvas, std::string_view name, float pixelsPerUnit)>;
@@ -35,8 +44,12 @@ public:
     void RegisterBitmap(const std::string& name, PixelCanvas pixels);
     void Unregister(const std::string& name);
 
+    // Borders for a registered name (or prefix); an unknown name is logged.
+    void SetBorder(const std::string& name, Border border);
+
     bool Has(std::string_view name) const;
     Vec2 NativeSize(std::string_view name) const;
+    Border BorderOf(std::string_view name) const;
     // Paints `name`; an unknown name is logged once and painted as a plain
     // grey placeholder. False when the name is unknown.
     bool Paint(std::string_view name, PixelCanvas& canvas, float pixelsPerUnit) const;
@@ -48,17 +61,23 @@ public:
     // Only the engine's plain shapes.
     void Reset();
 
+    // Sprites painted so far, on any thread (benchmarks and tests count repaints).
+    static uint64_t paints() { return s_paints.load(std::memory_order_relaxed); }
+
 private:
     SpriteRegistry();
     struct Entry {
         Painter painter;
         Vec2 nativeSize;
+        Border border;
     };
+    Entry* FindMutable(std::string_view name);
     const Entry* Find(std::string_view name) const;
 
     std::map<std::string, Entry, std::less<>> m_exact;
     std::map<std::string, Entry, std::less<>> m_prefix;
     mutable std::set<std::string, std::less<>> m_warned;
+    static inline std::atomic<uint64_t> s_paints{0};
 };
 
 } // namespace engine

@@ -9,9 +9,15 @@ namespace engine {
 // Sprite names are the painter's ("panel", "button_primary", "card_h_12",
 // "icon_coin", see engine/render/SpriteRegistry.h); an empty name draws a
 // plain rectangle in the colour.
+//
+// A simple image paints its sprite at the size it shows at. A sliced one
+// paints it once at its native size and stretches it by its borders (nine
+// slices: corners at their own size, edges along one axis, the middle both
+// ways), so resizing a panel, or tweening its size, never paints it again.
+// A sprite without borders stretches whole.
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Fill origins: horizontal 0 left / 1 right; vertical 0 bottom / 1 top;
     // radial 0 bottom / 1 right / 2 top / 3 left.

@@ -36,7 +36,7 @@ void PanelPainter::Panel(PixelCanvas& c, float ppu, bool titleBar) {
     SpritePainter::Outlined(c, body, Paint::Solid(Palette::Of(PaletteRole::PanelBody)),
                             Palette::Of(PaletteRole::PanelOutline), ow);
     if (!titleBar) return;
-    const float titleBottom = std::min(96 * ppu, 0.22f * bh);
+    const float titleBottom = std::min(kTitleBar * ppu, 0.22f * bh);
     const Color bar = Palette::Of(PaletteRole::PanelTitleBar);
     auto inner = [&](float x, float y) { return body(x, y) + ow; };
     SpritePainter::Fill(c, [&](float x, float y) { return std::max(inner(x, y), y - titleBottom); },
@@ -103,5 +103,11 @@ void PanelPainter::Register(SpriteRegistry& reg) {
     reg.Register("bar_back", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "back"); }, {400, 32});
     reg.Register("bar_fill", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "green"); }, {400, 32});
     reg.Register("bar_fill_gold", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "gold"); }, {400, 32});
+
+    reg.SetBorder("panel", {kPanelSide, kPanelBottom, kPanelSide, kPanelTop});
+    reg.SetBorder("panel_plain", {kPanelSide, kPanelBottom, kPanelSide, kPanelBottom});
+    reg.SetBorder("panel_inset", {20, 20, 20, 20});
+    for (const auto& button : buttons) reg.SetBorder(button.first, {24, 24, 24, 24});
+    for (const char* bar : {"bar_back", "bar_fill", "bar_fill_gold"}) reg.SetBorder(bar, {16, 0, 16, 0});
 }
 

@@ -7,9 +7,16 @@ namespace engine {
 class SpriteRegistry;
 }
 
-// Panels, buttons and progress bars.
+// Panels, buttons and progress bars. Each is registered with borders for
+// sliced images: a panel keeps its rounded corners, its drop shadow and its
+// whole title bar at their own size however it is stretched.
 class PanelPainter {
 public:
+    // Title bar height of a panel (as painted at its native size) and the
+    // panel's slicing borders, in canvas units.
+    static constexpr float kTitleBar = 96;
+    static constexpr float kPanelTop = 100, kPanelBottom = 40, kPanelSide = 32;
+
     static void Register(engine::SpriteRegistry& registry);
 
     static void Panel(engine::PixelCanvas& c, float ppu, bool titleBar);

@@ -7,6 +7,7 @@
 
 #include "desktop/SandboxHost.h"
 #include "desktop/SandboxOverlay.h"
+#include "game/app/PanelChrome.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SdlRenderer.h"
@@ -102,7 +103,7 @@ TEST_F(SandboxScreens, RewardedVideoCountingDownAndDone) {
     host->SaveParam(8);
     RunFor(1.2f);
     const PixelCanvas counting = Shot("video_countdown");
-    ExpectDimmedWithPanel(counting, SandboxOverlay::TitleY({620, 840}));
+    ExpectDimmedWithPanel(counting, PanelChrome::TitleY({620, 840}));
     RunFor(2.5f);
     const PixelCanvas done = Shot("video_done");
     // The close button has turned green.
@@ -113,19 +114,19 @@ TEST_F(SandboxScreens, RewardedVideoCountingDownAndDone) {
 TEST_F(SandboxScreens, PurchaseExitAndAdvert) {
     host->SaveParam(SandboxHost::kBuyBase + 7);
     RunFor(0.5f);
-    ExpectDimmedWithPanel(Shot("purchase"), SandboxOverlay::TitleY({620, 560}));
+    ExpectDimmedWithPanel(Shot("purchase"), PanelChrome::TitleY({620, 560}));
     host->overlay()->FindChild("panel/Cancel")->GetComponent<Button>()->Press();
     RunFor(0.5f);
 
     host->SaveParam(2);
     RunFor(0.5f);
-    ExpectDimmedWithPanel(Shot("exit"), SandboxOverlay::TitleY({620, 560}));
+    ExpectDimmedWithPanel(Shot("exit"), PanelChrome::TitleY({620, 560}));
     host->overlay()->FindChild("panel/No")->GetComponent<Button>()->Press();
     RunFor(0.5f);
 
     host->SaveParam(3);
     RunFor(0.6f);
-    ExpectDimmedWithPanel(Shot("interstitial"), SandboxOverlay::TitleY({620, 720}));
+    ExpectDimmedWithPanel(Shot("interstitial"), PanelChrome::TitleY({620, 720}));
     RunFor(2.0f);
 
     host->SaveParam(1);

@@ -1,6 +1,6 @@
-#include "desktop/UiBuilder.h"
+#include "engine/ui/UiBuilder.h"
 
-using namespace engine;
+namespace engine {
 
 GameObject* UiBuilder::Box(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
     GameObject* go = GameObject::Create(name, parent);
@@ -9,9 +9,31 @@ GameObject* UiBuilder::Box(const std::string& name, GameObject* parent, Vec2 pos
     return go;
 }
 
+GameObject* UiBuilder::Pinned(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    Transform& t = go->transform();
+    t.SetPivot(anchor);
+    t.SetAnchors(anchor);
+    t.SetAnchoredPosition(offset);
+    t.SetSizeDelta(size);
+    return go;
+}
+
+GameObject* UiBuilder::Stretched(const std::string& name, GameObject* parent, float inset) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().Stretch(inset);
+    return go;
+}
+
 Image* UiBuilder::Sprite(const std::string& sprite, GameObject* parent, Vec2 pos, Vec2 size, const std::string& name) {
     auto* img = Box(name.empty() ? sprite : name, parent, pos, size)->AddComponent<Image>();
     img->SetSprite(sprite);
+    return img;
+}
+
+Image* UiBuilder::Sliced(const std::string& sprite, GameObject* parent, Vec2 pos, Vec2 size, const std::string& name) {
+    Image* img = Sprite(sprite, parent, pos, size, name);
+    img->SetType(Image::Type::Sliced);
     return img;
 }
 
@@ -29,3 +51,5 @@ Text* UiBuilder::Outlined(Text* t) {
     t->SetOutline(Palette::Of(PaletteRole::TextOutline), 2);
     return t;
 }
+
+} // namespace engine
