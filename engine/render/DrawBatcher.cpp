@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/DrawCost.h"
+#include "engine/render/NineSlice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICoordinates.h"
@@ -198,9 +199,24 @@ void DrawBatcher::AddImage(const UIDrawItem& item, const Image& img, Source& sou
         Mix(e->generation);
         place = &e->fill;
     }
-    BuildFill(img, m_spriteJob.rect);
     const Color c = Mul(img.color(), item.tint);
+    if (place && m_spriteJob.sliced) {
+        AddSliced(item.world, c, *place);
+        return;
+    }
+    BuildFill(img, m_spriteJob.rect);
     AddFan(item.world, m_poly.data(), static_cast<int>(m_poly.size()), c, c, 0, 0, place);
+}
+
+void DrawBatcher::AddSliced(const Affine2& world, Color c, const TextureCache::Place& place) {
+    NineSlice::Piece pieces[NineSlice::kMaxPieces];
+    const int n = NineSlice::Build(m_spriteJob.rect, m_spriteJob.border, m_spriteJob.native, pieces);
+    for (int i = 0; i < n; ++i) {
+        const NineSlice::Piece& p = pieces[i];
+        const float x0 = p.rect.x, x1 = p.rect.x + p.rect.w, y0 = p.rect.y, y1 = p.rect.y + p.rect.h;
+        const Corner quad[4] = {{x0, y0, p.u0, p.v1}, {x1, y0, p.u1, p.v1}, {x1, y1, p.u1, p.v0}, {x0, y1, p.u0, p.v0}};
+        AddFan(world, quad, 4, c, c, 0, 0, &place);
+    }
 }
 
 void DrawBatcher::AddText(const UIDrawItem& item, const Text& t, Source& source) {

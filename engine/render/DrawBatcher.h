@@ -78,6 +78,8 @@ private:
     void AddText(const UIDrawItem& item, const Text& text, Source& source);
     // The image's polygon (its fill) into m_poly.
     void BuildFill(const Image& img, Rect r);
+    // The sprite job's image in nine slices from its texture.
+    void AddSliced(const Affine2& world, Color c, const TextureCache::Place& place);
     int ClipOf(const UIDrawItem& item);
     // Appends a polygon (fan around its first corner) in local units, drawn
     // from `place` of a texture under the current clip.

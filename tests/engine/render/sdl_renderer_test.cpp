@@ -11,6 +11,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -183,3 +184,53 @@ TEST_F(Renderer, ScreenshotIsAReadablePng) {
 }
 
 } // namespace
+
+namespace {
+
+// A tile with a red 20 x 20 square in its lower-left corner, sliced 20 in
+// from every edge.
+void RegisterCornerTile() {
+    SpriteRegistry& reg = SpriteRegistry::Get();
+    reg.Register(
+        "test_corner_tile",
+        [](PixelCanvas& c, std::string_view, float ppu) {
+            c.Clear(Color::White());
+            const int side = static_cast<int>(20 * ppu);
+            for (int y = c.height() - side; y < c.height(); ++y)
+                for (int x = 0; x < side; ++x) c.Blend(x, y, kRed, 1);
+        },
+        {100, 100});
+    reg.SetBorder("test_corner_tile", {20, 20, 20, 20});
+}
+
+} // namespace
+
+TEST_F(Renderer, SlicedImagesResizeWithoutRepaintingAndKeepTheirCorners) {
+    RegisterCornerTile();
+    // A simple image keeps its corner crisp by painting again at each size;
+    // a sliced one by stretching only between its borders.
+    struct Case {
+        Image::Type type;
+        bool repaints;
+    };
+    const Case cases[] = {{Image::Type::Simple, true}, {Image::Type::Sliced, false}};
+    for (const Case& c : cases) {
+        Image* img = Solid(canvas, {0, 0}, {100, 100}, Color::White(), "test_corner_tile");
+        img->SetType(c.type);
+        Frame();
+        const uint64_t painted = SpriteRegistry::paints();
+        for (int i = 1; i <= 20; ++i) {
+            img->transform().SetSize({100.0f + 10.0f * i, 100.0f + 5.0f * i});
+            Frame();
+        }
+        EXPECT_EQ(SpriteRegistry::paints() > painted, c.repaints) << static_cast<int>(c.type);
+        const PixelCanvas f = Frame();
+        // The red corner stays 20 x 20 at the lower-left corner (-150, -100) of the 300 x 200 rect.
+        EXPECT_TRUE(Near(At(f, {-150 + 14, -100 + 14}), kRed)) << static_cast<int>(c.type);
+        EXPECT_TRUE(Near(At(f, {-150 + 26, -100 + 6}), Color::White())) << static_cast<int>(c.type);
+        EXPECT_TRUE(Near(At(f, {-150 + 6, -100 + 26}), Color::White())) << static_cast<int>(c.type);
+        EXPECT_TRUE(Near(At(f, {0, 0}), Color::White())) << static_cast<int>(c.type);
+        GameObject::DestroyImmediate(img->gameObject());
+    }
+    SpriteRegistry::Get().Unregister("test_corner_tile");
+}
