@@ -11,7 +11,7 @@
 #include "SavedState.h"
 #include "engine/core/Log.h"
 #include "engine/io/WriteProbe.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
