@@ -143,10 +143,10 @@ void RecyclingList::Layout() {
     const Vec2 wanted = axis == 0 ? Vec2{0.0f, pivot.y} : Vec2{pivot.x, 1.0f};
     Vec2 size = t.size();
     if (!(pivot == wanted)) {
-        const Vec3 s = t.localScale();
+        const Vec3 s = t.localScale(), at = t.localPosition();
         const Vec2 shift{(wanted.x - pivot.x) * size.x * s.x, (wanted.y - pivot.y) * size.y * s.y};
-        t.SetLocalPosition(t.localPosition() + Vec3{shift.x, shift.y, 0});
         t.SetPivot(wanted);
+        t.SetLocalPosition(at + Vec3{shift.x, shift.y, 0});
     }
     const float length = 2 * m_padding + static_cast<float>(m_count) * m_extent +
                          static_cast<float>(std::max(0, m_count - 1)) * m_spacing;

@@ -7,7 +7,9 @@ namespace engine {
 // tells the draw list what it is dealing with.
 class UIBehaviour : public Component {
 public:
-    enum class Role { Canvas, Graphic, Mask, Group, Other };
+    // Particles: a graphic drawn once per live particle (ParticleEmitter).
+    enum class Role { Canvas, Graphic, Particles, Mask, Group, Other };
+    static bool Draws(Role r) { return r == Role::Graphic || r == Role::Particles; }
     virtual Role uiRole() const { return Role::Other; }
 };
 

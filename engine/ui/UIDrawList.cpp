@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/PressVisual.h"
 #include "engine/ui/SortingLayers.h"
 
@@ -134,6 +135,7 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
         case UIBehaviour::Role::Mask: mask = static_cast<const Mask*>(ui); break;
         case UIBehaviour::Role::Group: ApplyGroup(*static_cast<const CanvasGroup*>(ui), w); break;
         case UIBehaviour::Role::Graphic:
+        case UIBehaviour::Role::Particles:
             if (graphicCount < kMaxNoted) noted[graphicCount] = static_cast<Graphic*>(ui);
             ++graphicCount;
             break;
@@ -144,14 +146,13 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
     if (graphicCount > 0) {
         auto& items = m_groups[w.group].items;
         const bool visible = !(mask && !mask->showMaskGraphic());
-        for (int i = 0; i < std::min(graphicCount, kMaxNoted); ++i)
-            items.push_back({noted[i], world, w.clip, w.clipped, visible, w.raycast, w.tint});
+        for (int i = 0; i < std::min(graphicCount, kMaxNoted); ++i) AddGraphic(items, noted[i], world, w, visible);
         if (graphicCount > kMaxNoted) {
             int seen = 0;
             for (const auto& cp : comps) {
                 UIBehaviour* ui = AsUI(cp.get());
-                if (!ui || ui->uiRole() != UIBehaviour::Role::Graphic || !cp->enabled() || cp->IsDestroying()) continue;
-                if (seen++ >= kMaxNoted) items.push_back({static_cast<Graphic*>(ui), world, w.clip, w.clipped, visible, w.raycast, w.tint});
+                if (!ui || !UIBehaviour::Draws(ui->uiRole()) || !cp->enabled() || cp->IsDestroying()) continue;
+                if (seen++ >= kMaxNoted) AddGraphic(items, static_cast<Graphic*>(ui), world, w, visible);
             }
         }
     }
@@ -162,6 +163,20 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
         w.clipped = true;
     }
     for (const auto& ch : obj->children()) Visit(ch.get(), world, w);
+}
+
+void UIDrawList::AddGraphic(std::vector<UIDrawItem>& items, Graphic* g, const Affine2& world, const Walk& w,
+                            bool visible) {
+    if (g->uiRole() != UIBehaviour::Role::Particles) {
+        items.push_back({g, world, w.clip, w.clipped, visible, w.raycast, w.tint});
+        return;
+    }
+    const auto& emitter = *static_cast<const ParticleEmitter*>(g);
+    for (const ParticleEmitter::Particle& p : emitter.particles()) {
+        const Color c = emitter.ParticleColor(p);
+        const Color tint{w.tint.r * c.r, w.tint.g * c.g, w.tint.b * c.b, w.tint.a * c.a};
+        items.push_back({g, Multiply(world, emitter.ParticleMatrix(p)), w.clip, w.clipped, visible, false, tint});
+    }
 }
 
 bool UIDrawList::Hits(const UIDrawItem& item, Vec2 p) {

@@ -61,6 +61,9 @@ private:
     void VisitList(const std::vector<std::shared_ptr<GameObject>>& list, const Affine2& parent, const Walk& w);
     void Visit(GameObject* obj, const Affine2& parent, Walk w);
     int NewGroup(int layer, int order);
+    // One item, or one per live particle for an emitter.
+    static void AddGraphic(std::vector<UIDrawItem>& items, Graphic* g, const Affine2& world, const Walk& w,
+                           bool visible);
     static void ApplyGroup(const CanvasGroup& g, Walk& w);
     UIBehaviour* AsUI(Component* c);
 
