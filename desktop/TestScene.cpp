@@ -4,15 +4,23 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/ui/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UICoordinates.h"
+#include "engine/ui/UITweens.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/app/PanelChrome.h"
+#include "game/art/PanelPainter.h"
 #include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/InAppPurchaseItem.h"
@@ -74,17 +82,13 @@ private:
     std::string m_shown;
 };
 
-Button* ActionButton(const std::string& sprite, const std::string& caption, GameObject* parent, Vec2 pos,
+// A button in the game's chrome that clicks as it is tapped.
+Button* ActionButton(const std::string& sprite, const std::string& caption, GameObject* parent,
                      std::function<void()> onTap) {
-    GameObject* go = Sprite(sprite, parent, pos, {300, 100})->gameObject();
-    auto* button = go->AddComponent<Button>();
-    Text* t = Label(caption, go, {0, 0}, {280, 90}, Text::kButtonSize, PaletteRole::TextOnButton);
-    Ui::Outlined(t);
-    button->onClick.Add(button, [onTap = std::move(onTap)] {
+    return PanelChrome::AddButton(parent, sprite, caption, {0, 0}, {300, 100}, [onTap = std::move(onTap)] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
         onTap();
     });
-    return button;
 }
 
 // The services that live for the whole process, as the loader creates them.
@@ -95,54 +99,140 @@ void StartServices() {
     SystemNotify::Create();
 }
 
+// A row laid out by a horizontal group: children keep their own sizes.
+GameObject* Row(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size, float spacing,
+                TextAnchor align) {
+    GameObject* row = Ui::Pinned(name, parent, anchor, offset, size);
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildControlSize(false, false);
+    group->SetChildForceExpand(false, false);
+    group->SetSpacing(spacing);
+    group->SetChildAlignment(align);
+    return row;
+}
+
 // HUD numbers are bold with an outline.
-Text* HudLabel(GameObject* parent) {
-    Text* t = Label("", parent, {0, 0}, parent->transform().size(), Text::kBodySize, PaletteRole::TextOnButton);
+Text* HudLabel(GameObject* parent, const std::string& name, Vec2 size, TextAnchor align) {
+    Text* t = Label("", parent, {0, 0}, size, Text::kBodySize, PaletteRole::TextOnButton);
+    t->gameObject()->SetName(name);
+    t->SetAlignment(align);
     Ui::Outlined(t);
     return t;
 }
 
+// Coins pinned to the upper-left corner, the clock to the upper-right one.
 void BuildHud(GameObject* root) {
-    Sprite("icon_coin", root, {-290, 590}, {64, 64});
-    GameObject* coins = Ui::Box("coins", root, {-170, 590}, {160, 64});
-    Text* coinText = HudLabel(coins);
-    coins->AddComponent<CoinCounter>(coinText);
+    const float m = UICoordinates::kSafeMargin;
+    GameObject* left = Row("hud_coins", root, {0, 1}, {m, -m}, {300, 72}, 8, TextAnchor::MiddleLeft);
+    Sprite("icon_coin", left, {0, 0}, {64, 64});
+    Text* coins = HudLabel(left, "coins", {200, 64}, TextAnchor::MiddleLeft);
+    coins->gameObject()->AddComponent<CoinCounter>(coins);
 
-    Sprite("icon_clock", root, {130, 590}, {56, 56});
-    GameObject* clock = Ui::Box("clock", root, {240, 590}, {170, 64});
-    clock->AddComponent<ClockLabel>(HudLabel(clock));
+    GameObject* right = Row("hud_clock", root, {1, 1}, {-m, -m}, {300, 72}, 8, TextAnchor::MiddleRight);
+    Sprite("icon_clock", right, {0, 0}, {56, 56});
+    Text* clock = HudLabel(right, "clock", {150, 64}, TextAnchor::MiddleLeft);
+    clock->gameObject()->AddComponent<ClockLabel>(clock);
+}
+
+// Every script the game's texts use, two to a row, in a panel hung from the top.
+void BuildScripts(GameObject* root) {
+    Image* panel = Ui::Sliced("panel", root, {0, 0}, {0, 0}, "scripts");
+    Transform& t = panel->transform();
+    t.SetPivot({0.5f, 1});
+    t.SetAnchors({0, 1}, {1, 1});
+    t.SetOffsets({UICoordinates::kSafeMargin, -516}, {-UICoordinates::kSafeMargin, -120});
+    GameObject* bar = Ui::Pinned("title_bar", panel->gameObject(), {0.5f, 1}, {0, 0}, {600, PanelPainter::kTitleBar});
+    Text* title = Ui::Outlined(Label("Scripts", bar, {0, 0}, {0, 0}, Text::kTitleSize, PaletteRole::TextOnButton));
+    title->transform().Stretch();
+
+    GameObject* body = Ui::Stretched("lines", panel->gameObject());
+    body->transform().SetOffsets({20, PanelPainter::kPanelBottom}, {-20, -PanelPainter::kPanelTop});
+    auto* grid = body->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({300, 58});
+    grid->SetSpacing({12, 2});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+    grid->SetChildAlignment(TextAnchor::MiddleCenter);
+    static const std::array<const char*, 8> kLines = {"Hello, cards!", "Привет, карты!", "مرحبا بالبطاقات",
+                                                      "नमस्ते, पत्ते!",  "สวัสดี ไพ่",       "你好，纸牌！",
+                                                      "안녕하세요, 카드!", "Olá, cartas!"};
+    for (const char* line : kLines) {
+        Text* text = Label(line, body, {0, 0}, {0, 0}, Text::kBodySize, PaletteRole::TextOnPanel);
+        text->SetBestFit(true, Text::kSmallSize);
+    }
+}
+
+// A grid of rewards whose panel grows to fit it and fades in as a whole.
+void BuildRewards(GameObject* root) {
+    GameObject* panel = Ui::Sliced("panel_plain", root, {0, 0}, {0, 0}, "rewards")->gameObject();
+    Transform& t = panel->transform();
+    t.SetPivot({0.5f, 1});
+    t.SetAnchors({0.5f, 1});
+    t.SetAnchoredPosition({0, -540});
+    t.SetSizeDelta({672, 0});
+    auto* grid = panel->AddComponent<GridLayoutGroup>();
+    grid->SetPadding({24, 24, 24, 36});
+    grid->SetCellSize({140, 124});
+    grid->SetSpacing({16, 12});
+    grid->SetChildAlignment(TextAnchor::UpperCenter);
+    panel->AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::Unconstrained,
+                                                     ContentSizeFitter::FitMode::PreferredSize);
+    struct Reward {
+        const char* icon;
+        const char* amount;
+    };
+    static const std::array<Reward, 8> kRewards = {{{"icon_coin", "1,250"},
+                                                    {"icon_gem", "35"},
+                                                    {"icon_heart", "5"},
+                                                    {"icon_star", "3"},
+                                                    {"icon_cash", "800"},
+                                                    {"icon_gem_blue", "12"},
+                                                    {"icon_lock", "Lv 9"},
+                                                    {"icon_gear", "2"}}};
+    for (const Reward& r : kRewards) {
+        GameObject* cell = Ui::Box(r.icon, panel, {0, 0}, {0, 0});
+        Image* icon = Sprite(r.icon, cell, {0, 18}, {80, 80});
+        icon->SetPreserveAspect(true);
+        Label(r.amount, cell, {0, -44}, {140, 36}, Text::kSmallSize, PaletteRole::TextOnPanel)->SetBold(true);
+    }
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    UITweens::DOFade(*group, 1, 0.4f).SetEase(Ease::OutQuad);
+}
+
+// The card faces in a one-row grid above the buttons.
+void BuildCards(GameObject* root) {
+    GameObject* row = Ui::Pinned("cards", root, {0.5f, 0}, {0, 200}, {672, 180});
+    auto* grid = row->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({112, 158});
+    grid->SetSpacing({14, 0});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedRowCount, 1);
+    grid->SetChildAlignment(TextAnchor::MiddleCenter);
+    static const std::array<const char*, 5> kCards = {"card_h_1", "card_s_12", "card_d_10", "card_c_13", "card_back"};
+    for (size_t i = 0; i < kCards.size(); ++i) {
+        Image* card = Sprite(kCards[i], row, {0, 0}, {0, 0});
+        card->transform().SetLocalRotation(8.f - 4.f * static_cast<float>(i));
+    }
+}
+
+void BuildButtons(GameObject* root) {
+    GameObject* row = Row("buttons", root, {0.5f, 0}, {0, 48}, {672, 110}, 32, TextAnchor::MiddleCenter);
+    ActionButton("button_secondary", "Free video", row, [] { SystemPorting::OpenVideoAd(VideoResquet::free_gems); });
+    Button* buy =
+        ActionButton("button_primary", "Buy coins", row, [] { SystemPorting::BuyItem(InAppPurchaseItem::coins); });
+    // The next thing to tap pulses gently.
+    Tweens::DOScale(buy->transform(), 1.06f, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
 }
 
 void Build() {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<Canvas>();
-    Sprite("bg_sky", root, {0, 0}, {720, 1280});
-
-    GameObject* panel = Sprite("panel", root, {0, 150}, {640, 760})->gameObject();
-    Text* title = Label("Scripts", panel, {0, 330}, {600, 70}, Text::kTitleSize, PaletteRole::TextOnButton);
-    Ui::Outlined(title);
-
-    static const std::array<const char*, 7> kLines = {
-        "Hello, cards!", "Привет, карты!", "مرحبا بالبطاقات", "नमस्ते, पत्ते!", "สวัสดี ไพ่", "你好，纸牌！",
-        "안녕하세요, 카드!"};
-    for (size_t i = 0; i < kLines.size(); ++i)
-        Label(kLines[i], panel, {0, 230.f - 80.f * static_cast<float>(i)}, {580, 70}, Text::kBodySize,
-              PaletteRole::TextOnPanel);
-
-    static const std::array<const char*, 5> kCards = {"card_h_1", "card_s_12", "card_d_10", "card_c_13", "card_back"};
-    for (size_t i = 0; i < kCards.size(); ++i) {
-        Image* card = Sprite(kCards[i], root, {-240.f + 120.f * static_cast<float>(i), -380}, {112, 158});
-        card->transform().SetLocalRotation(-8.f + 4.f * static_cast<float>(i));
-    }
-
+    Ui::Stretched("bg_sky", root)->AddComponent<Image>()->SetSprite("bg_sky");
     StartServices();
     BuildHud(root);
-    ActionButton("button_secondary", "Free video", root, {-165, -560},
-                 [] { SystemPorting::OpenVideoAd(VideoResquet::free_gems); });
-    Button* buy = ActionButton("button_primary", "Buy coins", root, {165, -560},
-                               [] { SystemPorting::BuyItem(InAppPurchaseItem::coins); });
-    // The next thing to tap pulses gently.
-    Tweens::DOScale(buy->transform(), 1.06f, 0.6f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+    BuildScripts(root);
+    BuildRewards(root);
+    BuildCards(root);
+    BuildButtons(root);
 }
 
 } // namespace

@@ -68,9 +68,9 @@ TEST_F(GameShell, ServicesRunMusicPlaysAndTheClockTicks) {
 
 TEST_F(GameShell, VideoAndPurchaseRoundTripsPayOnce) {
     ASSERT_EQ(DataManager::Instance().GetCoinsCount(), 0);
-    Tap("button_secondary"); // free video: 10 coins
+    Tap("Free video"); // 10 coins
     EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 10);
-    Tap("button_primary"); // the first coin pack
+    Tap("Buy coins"); // the first coin pack
     EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 10 + UIShopCoins::itemsCoins[0]);
     Frames(10);
     EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 10 + UIShopCoins::itemsCoins[0]);
