@@ -32,6 +32,33 @@ TextLayout::TextLayout(std::u32string text, bool bold, int pixelSize, bool rtl)
 
 FontFace TextLayout::FaceOf(Script s) const { return FontLibrary::FaceFor(s, m_hasKana, m_hasHangul); }
 
+// A script's face may lack a sign the scripts share ("%", "×" or "=" in the
+// Arabic face); such signs are set in the Latin face rather than as boxes.
+// Runs against the paragraph's direction stay whole: their pieces would be
+// put in the wrong order.
+std::vector<ScriptRun> TextLayout::WithFallbackForMissingSigns(const std::vector<ScriptRun>& runs) const {
+    std::vector<ScriptRun> out;
+    for (const ScriptRun& r : runs) {
+        TTF_Font* font = FaceOf(r.script) == FontFace::Latin || r.rtl != m_rtl ? nullptr : FontFor(FaceOf(r.script));
+        if (!font) {
+            out.push_back(r);
+            continue;
+        }
+        size_t start = r.begin;
+        bool fallback = false;
+        for (size_t i = r.begin; i < r.end; ++i) {
+            const bool missing =
+                TextScript::Of(m_text[i]) == Script::Common && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(m_text[i]));
+            if (missing == fallback) continue;
+            if (i > start) out.push_back({start, i, fallback ? Script::Latin : r.script, r.rtl});
+            start = i;
+            fallback = missing;
+        }
+        out.push_back({start, r.end, fallback ? Script::Latin : r.script, r.rtl});
+    }
+    return out;
+}
+
 TTF_Font* TextLayout::FontFor(FontFace face, int outlinePx) const {
     return FontLibrary::Get().Font(face, m_bold, m_size, outlinePx);
 }
@@ -150,6 +177,7 @@ std::vector<TextLine> TextLayout::Lines(int wrapWidth) {
             r.begin += begin;
             r.end += begin;
         }
+        p.runs = WithFallbackForMissingSigns(p.runs);
         BreakParagraph(p, wrapWidth, lines);
         begin = end + 1;
     }

@@ -53,6 +53,7 @@ private:
     size_t TrimEnd(size_t begin, size_t end) const;
     size_t SkipSpaces(size_t i, size_t end) const;
     FontFace FaceOf(Script s) const;
+    std::vector<ScriptRun> WithFallbackForMissingSigns(const std::vector<ScriptRun>& runs) const;
     int MeasurePiece(const TextPiece& piece) const;
 
     std::u32string m_text;

@@ -54,13 +54,18 @@ bool IsIndicOrThaiMark(char32_t cp) {
 }
 
 struct Segmenter {
+    std::u32string_view text;
     bool rtlParagraph;
     std::vector<ScriptRun> runs;
     size_t pendingBegin = 0; // first neutral not yet given to a run
     bool havePending = false;
+    bool lastWasNumber = false;
+    Script rtlScript = Script::Arabic; // of the last right-to-left run
 
-    void Strong(size_t i, Script script, bool rtl) {
-        if (havePending) ResolvePending(i, script, rtl);
+    void Strong(size_t i, Script script, bool rtl, bool number = false) {
+        if (havePending) ResolvePending(i, script, rtl, number);
+        lastWasNumber = number;
+        if (rtl) rtlScript = script;
         if (!runs.empty() && runs.back().script == script && runs.back().rtl == rtl && runs.back().end == i) {
             runs.back().end = i + 1;
             return;
@@ -68,10 +73,21 @@ struct Segmenter {
         runs.push_back({i, i + 1, script, rtl});
     }
 
+    // "1,000", "1.5", "1/10", "1-2": one separator between digits stays in the number.
+    bool InsideNumber(size_t i) const {
+        return i == pendingBegin + 1 && std::u32string_view(U",.:/+-").find(text[pendingBegin]) != std::u32string_view::npos;
+    }
+
     // Neutrals between two runs go to the earlier one when both read the same
     // way or the earlier one reads the paragraph's way, else to the later one.
-    void ResolvePending(size_t i, Script nextScript, bool nextRtl) {
+    // Between two numbers of right-to-left text they read right to left, so
+    // "1000، 1" keeps its numbers in the paragraph's order.
+    void ResolvePending(size_t i, Script nextScript, bool nextRtl, bool nextIsNumber) {
         havePending = false;
+        if (rtlParagraph && lastWasNumber && nextIsNumber && !InsideNumber(i)) {
+            runs.push_back({pendingBegin, i, rtlScript, true});
+            return;
+        }
         if (!runs.empty() && (runs.back().rtl == nextRtl || runs.back().rtl == rtlParagraph)) {
             runs.back().end = i;
             return;
@@ -141,17 +157,17 @@ const char* TextScript::Tag(Script s) {
 }
 
 std::vector<ScriptRun> TextScript::Segment(std::u32string_view text, bool rtlParagraph) {
-    Segmenter seg{rtlParagraph, {}};
+    Segmenter seg{text, rtlParagraph, {}};
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t cp = text[i];
         Script s = Of(cp);
         if (s == Script::Kana) s = Script::Han;
         if (IsArabicDigit(cp)) {
-            seg.Strong(i, Script::Arabic, false); // Arabic-Indic numbers read left to right
+            seg.Strong(i, Script::Arabic, false, true); // Arabic-Indic numbers read left to right
         } else if (cp >= '0' && cp <= '9' && rtlParagraph) {
             // Numbers keep their order inside right-to-left text.
             const bool inLtrRun = !seg.havePending && !seg.runs.empty() && !seg.runs.back().rtl;
-            seg.Strong(i, inLtrRun ? seg.runs.back().script : Script::Latin, false);
+            seg.Strong(i, inLtrRun ? seg.runs.back().script : Script::Latin, false, true);
         } else if (s == Script::Common || s == Script::Inherited) {
             if (s == Script::Inherited && !seg.havePending && !seg.runs.empty()) {
                 seg.runs.back().end = i + 1;

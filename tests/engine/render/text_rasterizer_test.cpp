@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/TextScript.h"
 #include "engine/ui/Utf8.h"
@@ -99,6 +100,21 @@ TEST_F(TextSetting, ArabicIsShapedAndLaidOutRightToLeft) {
     ASSERT_GT(reds, 0);
     ASSERT_GT(blues, 0);
     EXPECT_GT(redX / reds, blueX / blues);
+}
+
+TEST_F(TextSetting, SignsTheScriptFaceLacksAreSetInTheLatinFace) {
+    if (!FontLibrary::Get().Available(FontFace::Arabic)) GTEST_SKIP() << "NotoSansArabic is not installed";
+    // The Arabic face has no "×" and no "%"; the letters and the Arabic comma stay in it.
+    TextLayout layout(Utf8::Decode("اجمع ×2، فرصة 5 %"), false, 30, true);
+    const std::vector<TextLine> lines = layout.Lines(0);
+    ASSERT_EQ(lines.size(), 1u);
+    std::u32string inLatin, inArabic;
+    for (const TextPiece& p : lines[0].pieces) {
+        const std::u32string_view piece = std::u32string_view(layout.text()).substr(p.begin, p.end - p.begin);
+        (p.face == FontFace::Latin ? inLatin : inArabic) += piece;
+    }
+    for (char32_t c : std::u32string_view(U"×%2")) EXPECT_NE(inLatin.find(c), std::u32string::npos) << static_cast<int>(c);
+    for (char32_t c : std::u32string_view(U"اجمع،")) EXPECT_NE(inArabic.find(c), std::u32string::npos) << static_cast<int>(c);
 }
 
 TEST_F(TextSetting, LongTextsWrapToTheWidth) {

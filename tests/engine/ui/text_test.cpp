@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "UiFixture.h"
@@ -81,6 +83,30 @@ TEST_F(TextModel, SegmentsKeepNumbersAndLatinLeftToRightInsideArabic) {
     EXPECT_EQ(mixed[1].script, Script::Han);
     EXPECT_EQ(mixed[2].script, Script::Hangul);
     EXPECT_FALSE(mixed[1].rtl);
+}
+
+TEST_F(TextModel, NeutralsBetweenNumbersOfArabicTextReadRightToLeftUnlessTheyJoinTheNumber) {
+    struct Case {
+        const char* text;
+        const char32_t* piece;
+        bool rtl;
+    };
+    const Case cases[] = {
+        {"1 هزار = 1000، 1 میلیون", U"، ", true}, // a list of numbers keeps the paragraph's order
+        {"1 هزار = 1000، 1 میلیون", U"1000", false},
+        {"نقدی 1/10 است", U"1/10", false}, // one separator between digits belongs to the number
+        {"فرصة 1.5 أو 1,000", U"1.5", false},
+        {"1. 1 ہزار", U". ", true},
+    };
+    for (const Case& c : cases) {
+        const std::u32string s = Utf8::Decode(c.text);
+        const auto runs = TextScript::Segment(s, true);
+        const auto it = std::find_if(runs.begin(), runs.end(), [&](const ScriptRun& r) {
+            return s.substr(r.begin, r.end - r.begin) == c.piece;
+        });
+        ASSERT_NE(it, runs.end()) << c.text;
+        EXPECT_EQ(it->rtl, c.rtl) << c.text;
+    }
 }
 
 TEST_F(TextModel, MalformedUtf8NeverReadsPastTheEnd) {
