@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "engine/io/Nrbf.h"
@@ -65,6 +66,31 @@ void BM_PrefsSetStringThenEndFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PrefsSetStringThenEndFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame's write and commit while another connection holds the file's write
+// lock: the frame must not wait for it. Target: under 1 ms a frame (it once
+// waited out a 250 ms busy time-out each frame).
+void BM_PrefsFrameWhileAnotherProcessHoldsTheLock(benchmark::State& state) {
+    const auto dir = FreshDir();
+    {
+        SqlitePrefs prefs(dir / "prefs.db");
+        prefs.SetInt("start", 1);
+        prefs.Flush();
+        sqlite3* other = nullptr;
+        sqlite3_open((dir / "prefs.db").c_str(), &other);
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int value = 0;
+        for (auto _ : state) {
+            prefs.SetInt("coins", ++value);
+            prefs.EndFrame();
+        }
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        state.counters["target_ms"] = 1.0;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PrefsFrameWhileAnotherProcessHoldsTheLock)->Unit(benchmark::kMillisecond);
 
 // A manager roster: twelve members per record, as the mall keeps them.
 NrbfValue Roster(int count) {

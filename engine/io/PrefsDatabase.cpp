@@ -63,16 +63,17 @@ PrefsDatabase::Failure PrefsDatabase::Open(const std::filesystem::path& file,
         m_error = "the file is read-only";
         return read ? Failure::ReadOnly : Failure::Unusable;
     }
-    // NORMAL: a commit survives the process being killed; the checkpoint at
-    // pause and quit makes it survive power loss as well.
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL"))
-        return Fail(sqlite3_extended_errcode(m_db), "set up");
+    // The file is looked at before anything changes it: one not ours is kept as it was.
     if (std::string problem = CheckShape(); !problem.empty()) {
         const int code = sqlite3_extended_errcode(m_db);
         Close();
         m_error = problem;
         return code == SQLITE_OK ? Failure::Unusable : Classify(code);
     }
+    // NORMAL: a commit survives the process being killed; the checkpoint at
+    // pause and quit makes it survive power loss as well.
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL"))
+        return Fail(sqlite3_extended_errcode(m_db), "set up");
     if (std::string problem = CheckIntegrity(); !problem.empty()) {
         int code = sqlite3_extended_errcode(m_db);
         Close();

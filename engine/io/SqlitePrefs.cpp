@@ -164,9 +164,12 @@ void SqlitePrefs::Commit() {
 
 void SqlitePrefs::EndFrame() { Commit(); }
 
+// Pause and quit are no frame: worth waiting a little for another process's lock.
 void SqlitePrefs::Flush() {
+    m_db.SetWait(PrefsDatabase::kPatientWaitMs);
     Commit();
     m_db.Checkpoint();
+    m_db.SetWait(PrefsDatabase::kNoWaitMs);
 }
 
 } // namespace engine

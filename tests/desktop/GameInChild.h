@@ -9,12 +9,15 @@
 #include <poll.h>
 #include <pwd.h>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/Random.h"
 
@@ -27,6 +30,20 @@ struct ChildGame {
     std::function<void()> before;
     // Each log line the child writes, as it comes.
     std::function<void(const std::string&)> onLine;
+    // Runs in the child once, at the end of the game's first frame (what a screen would do).
+    std::function<void()> inGame;
+};
+
+// Calls the action once, when the first frame ends.
+class FirstFrameAction final : public engine::IFrameSystem {
+public:
+    explicit FirstFrameAction(std::function<void()> action) : m_action(std::move(action)) {}
+    void EndFrame() override {
+        if (auto a = std::exchange(m_action, nullptr)) a();
+    }
+
+private:
+    std::function<void()> m_action;
 };
 
 struct ChildEnd {
@@ -64,11 +81,15 @@ inline ChildEnd RunGameInChild(const ChildGame& game, std::chrono::seconds deadl
         o.headless = true;
         o.dataDir = game.dataDir.string();
         o.frames = game.frames;
+        FirstFrameAction inGame(game.inGame);
+        if (game.inGame) engine::Engine::Get().AddSystem(&inGame);
         int code = 0;
         {
             DesktopApp app(o);
             code = app.Run();
         }
+        // What leaving main does: the preference store goes with the statics.
+        engine::Prefs::Set(nullptr);
         ::_exit(code);
     }
     ::close(fds[1]);

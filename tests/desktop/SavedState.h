@@ -62,7 +62,7 @@ struct SavedState {
         s.prefs = PrefsOf(dataDir / "prefs.db");
         std::error_code ec;
         for (const auto& e : std::filesystem::recursive_directory_iterator(dataDir, ec)) {
-            const std::string name = std::filesystem::relative(e.path(), dataDir).string();
+            const std::string name = e.path().lexically_relative(dataDir).string();
             if (IsStoreFile(name)) continue;
             s.files[name] = e.is_regular_file() && !e.is_symlink() ? Managers(e.path()) : "not a plain file";
         }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "TempDir.h"
 #include "engine/core/Engine.h"
@@ -196,6 +197,32 @@ TEST(PrefsAccessor, ServesTheInstalledStore) {
     engine::Prefs::Set(nullptr);
 }
 
+// Another connection holds the write lock: frames go on without waiting for
+// it, the trouble is logged once, and the first frame after it is released
+// saves everything.
+TEST_F(SqlitePrefsTest, AHeldLockDelaysTheWritesWithoutLosingThem) {
+    { SqlitePrefs(file).SetInt("saved", 1); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    qvtest::LogCapture log{engine::LogLevel::Error};
+    SqlitePrefs p(file);
+    EXPECT_EQ(p.GetInt("saved"), 1);
+    for (int frame = 0; frame < 5; ++frame) {
+        p.SetInt("frame", frame);
+        engine::Engine::Get().Tick(1.0f / 60);
+    }
+    EXPECT_EQ(p.PendingChanges(), 1u);
+    EXPECT_EQ(log.CountWith({"locked"}), 1) << log.All();
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    engine::Engine::Get().Tick(1.0f / 60);
+    EXPECT_EQ(p.PendingChanges(), 0u);
+    EXPECT_EQ(SqlitePrefs(file).GetInt("frame"), 4);
+}
+
 // ---- unusable files ------------------------------------------------------
 
 std::vector<char> ReadBytes(const std::filesystem::path& p) {
@@ -234,6 +261,14 @@ const Damage kDamages[] = {
          WriteBytes(f, std::string(4096, '\x55'), 4096);
      }},
     {"DirectoryInTheWay", [](const auto& f) { std::filesystem::create_directories(f / "x"); }},
+    {"TableOfAnotherShape",
+     [](const auto& f) {
+         sqlite3* h = nullptr;
+         sqlite3_open(f.c_str(), &h);
+         sqlite3_exec(h, "CREATE TABLE prefs(k TEXT, v TEXT, stamp INTEGER); INSERT INTO prefs VALUES('key1', 'x', 3)",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(h);
+     }},
 };
 
 class SqlitePrefsRecovery : public testing::TestWithParam<Damage> {
