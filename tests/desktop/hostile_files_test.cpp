@@ -13,7 +13,7 @@
 #include "GameInChild.h"
 #include "SavedState.h"
 #include "engine/platform/AssetPaths.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 #include "game/app/DataUtil.h"
 #include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/StoreManagerModel.h"
