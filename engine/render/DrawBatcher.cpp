@@ -84,6 +84,7 @@ void DrawBatcher::Build(const View& view, Source& source) {
             continue;
         }
         m_clip = ClipOf(item);
+        m_mask = item.mask;
         if (item.graphic->kind() == Graphic::Kind::Image) {
             AddImage(item, static_cast<const Image&>(*item.graphic), source);
         } else {
@@ -116,8 +117,57 @@ int DrawBatcher::ClipOf(const UIDrawItem& item) {
     return static_cast<int>(m_clips.size()) - 1;
 }
 
+bool DrawBatcher::CutToMasks(const Affine2& world, const Corner* v, int n) {
+    m_cut.assign(v, v + n);
+    if (std::fabs(world.a * world.d - world.b * world.c) < 1e-9f) return false;
+    const Affine2 toLocal = world.Inverse();
+    const auto& shapes = m_list.maskShapes();
+    for (int m = m_mask; m >= 0 && !m_cut.empty(); m = shapes[static_cast<size_t>(m)].outer) {
+        const UIMaskShape& s = shapes[static_cast<size_t>(m)];
+        const Affine2 into = toLocal * s.world; // the mask's rect in the polygon's own space
+        const Rect r = s.local;
+        const Vec2 quad[4] = {into.Apply({r.x, r.y}), into.Apply({r.x + r.w, r.y}), into.Apply({r.x + r.w, r.y + r.h}),
+                              into.Apply({r.x, r.y + r.h})};
+        const float turn = (quad[1].x - quad[0].x) * (quad[2].y - quad[1].y) - (quad[1].y - quad[0].y) * (quad[2].x - quad[1].x);
+        const float side = turn < 0 ? -1.0f : 1.0f;
+        for (int e = 0; e < 4 && !m_cut.empty(); ++e) {
+            const Vec2 a = quad[e], b = quad[(e + 1) % 4];
+            auto inside = [&](const Corner& p) { return side * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)); };
+            m_scratch.clear();
+            for (size_t i = 0; i < m_cut.size(); ++i) {
+                const Corner& p = m_cut[i];
+                const Corner& q = m_cut[(i + 1) % m_cut.size()];
+                const float dp = inside(p), dq = inside(q);
+                if (dp >= 0) m_scratch.push_back(p);
+                if ((dp >= 0) != (dq >= 0)) {
+                    const float t = dp / (dp - dq);
+                    m_scratch.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t,
+                                         p.v + (q.v - p.v) * t});
+                }
+            }
+            m_cut.swap(m_scratch);
+        }
+    }
+    return m_cut.size() >= 3;
+}
+
 void DrawBatcher::AddFan(const Affine2& world, const Corner* v, int n, Color top, Color bottom, float yTop,
                          float yBottom, const TextureCache::Place* place) {
+    if (m_mask >= 0) {
+        // Cut to the exact shape of the turned masks over the item; the clip
+        // rect only bounds them. A fan of more than four corners (a radial
+        // fill) need not be convex, so it is cut triangle by triangle.
+        if (n > 4) {
+            for (int i = 1; i + 1 < n; ++i) {
+                const Corner tri[3] = {v[0], v[i], v[i + 1]};
+                AddFan(world, tri, 3, top, bottom, yTop, yBottom, place);
+            }
+            return;
+        }
+        if (!CutToMasks(world, v, n)) return;
+        v = m_cut.data();
+        n = static_cast<int>(m_cut.size());
+    }
     const uint64_t id = place ? place->id : 0;
     if (m_batches.empty() || m_batches.back().textureId != id || m_batches.back().clip != m_clip)
         m_batches.push_back(DrawBatch{place ? place->texture : nullptr, id, m_clip, static_cast<int>(m_indices.size()), 0});

@@ -86,6 +86,8 @@ private:
     void AddFan(const Affine2& world, const Corner* v, int n, Color top, Color bottom, float yTop, float yBottom,
                 const TextureCache::Place* place);
     void Mix(uint64_t v);
+    // The polygon cut to the current item's turned masks, into m_cut; false when nothing is left.
+    bool CutToMasks(const Affine2& world, const Corner* v, int n);
 
     View m_view;
     UIDrawList m_list;
@@ -95,6 +97,8 @@ private:
     std::vector<PixelRect> m_clips;
     std::vector<Corner> m_poly;
     int m_clip = 0;
+    int m_mask = -1;
+    std::vector<Corner> m_cut, m_scratch;
     int m_culled = 0;
     uint64_t m_signature = 0;
     SpriteJob m_spriteJob;

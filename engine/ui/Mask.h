@@ -3,8 +3,10 @@
 
 namespace engine {
 
-// Clips the drawing of its children to its own rect (axis-aligned in canvas
-// space), and stops taps outside that rect from reaching them.
+// Clips the drawing of its children to its own rect, and stops taps outside
+// that rect from reaching them. A turned mask clips to its exact rect too:
+// the renderer's clip rect bounds it and the geometry inside is cut to the
+// turned rect (UIMaskShape), and taps are tested against the turned rect.
 class Mask : public UIBehaviour {
 public:
     Role uiRole() const override { return Role::Mask; }

@@ -79,7 +79,8 @@ int UIDrawList::NewGroup(int layer, int order) {
 void UIDrawList::Build() {
     m_groupCount = 0;
     m_visited = 0;
-    const Walk root{NewGroup(SortingLayers::IndexOf("Default"), 0), {}, false, Color{1, 1, 1, 1}, false, true};
+    m_masks.clear();
+    const Walk root{NewGroup(SortingLayers::IndexOf("Default"), 0), {}, false, Color{1, 1, 1, 1}, false, true, -1};
     SceneManager& sm = SceneManager::Get();
     VisitList(sm.activeScene()->roots(), Affine2{}, root);
     VisitList(sm.persistentScene()->roots(), Affine2{}, root);
@@ -161,6 +162,11 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
         const Rect r = world.Bounds(t.LocalRect());
         w.clip = w.clipped ? Intersect(w.clip, r) : r;
         w.clipped = true;
+        // Turned, the bounding rectangle holds more than the mask does.
+        if (std::fabs(world.b) > 1e-5f || std::fabs(world.c) > 1e-5f) {
+            m_masks.push_back({world, t.LocalRect(), w.mask});
+            w.mask = static_cast<int>(m_masks.size()) - 1;
+        }
     }
     for (const auto& ch : obj->children()) Visit(ch.get(), world, w);
 }
@@ -168,19 +174,26 @@ void UIDrawList::Visit(GameObject* obj, const Affine2& parent, Walk w) {
 void UIDrawList::AddGraphic(std::vector<UIDrawItem>& items, Graphic* g, const Affine2& world, const Walk& w,
                             bool visible) {
     if (g->uiRole() != UIBehaviour::Role::Particles) {
-        items.push_back({g, world, w.clip, w.clipped, visible, w.raycast, w.tint});
+        items.push_back({g, world, w.clip, w.clipped, visible, w.raycast, w.tint, w.mask});
         return;
     }
     const auto& emitter = *static_cast<const ParticleEmitter*>(g);
     for (const ParticleEmitter::Particle& p : emitter.particles()) {
         const Color c = emitter.ParticleColor(p);
         const Color tint{w.tint.r * c.r, w.tint.g * c.g, w.tint.b * c.b, w.tint.a * c.a};
-        items.push_back({g, Multiply(world, emitter.ParticleMatrix(p)), w.clip, w.clipped, visible, false, tint});
+        items.push_back({g, Multiply(world, emitter.ParticleMatrix(p)), w.clip, w.clipped, visible, false, tint, w.mask});
     }
 }
 
-bool UIDrawList::Hits(const UIDrawItem& item, Vec2 p) {
+bool UIMaskShape::Contains(Vec2 p) const {
+    if (std::fabs(world.a * world.d - world.b * world.c) < 1e-9f) return false;
+    return local.Contains(world.Inverse().Apply(p));
+}
+
+bool UIDrawList::Hits(const UIDrawItem& item, Vec2 p) const {
     if (item.clipped && !item.clip.Contains(p)) return false;
+    for (int m = item.mask; m >= 0; m = m_masks[static_cast<size_t>(m)].outer)
+        if (!m_masks[static_cast<size_t>(m)].Contains(p)) return false;
     const Affine2& m = item.world;
     if (std::fabs(m.a * m.d - m.b * m.c) < 1e-9f) return false; // scaled to nothing
     return item.graphic->ContainsLocal(m.Inverse().Apply(p));

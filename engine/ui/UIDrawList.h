@@ -25,6 +25,17 @@ struct UIDrawItem {
     bool visible = true;  // false for a mask's hidden own graphic (still hit by taps)
     bool raycast = true;  // false under a group that lets taps through
     Color tint{1, 1, 1, 1}; // multiplies the graphic's colour (alpha: the groups' fade)
+    int mask = -1;          // innermost turned mask over it (UIDrawList::maskShapes), -1 none
+};
+
+// A mask turned against the canvas: `clip` holds only its bounding
+// rectangle, so its exact shape is kept to test taps against and for a
+// renderer to cut geometry to. Masks nest through `outer`.
+struct UIMaskShape {
+    Affine2 world; // mask's local rect -> canvas units
+    Rect local;
+    int outer = -1;
+    bool Contains(Vec2 canvasPoint) const;
 };
 
 // The graphics of the loaded scenes in draw order: canvases by sorting
@@ -43,7 +54,8 @@ public:
     // Objects walked by the last Build (active ones).
     size_t visitedObjects() const { return m_visited; }
 
-    static bool Hits(const UIDrawItem& item, Vec2 canvasPoint);
+    bool Hits(const UIDrawItem& item, Vec2 canvasPoint) const;
+    const std::vector<UIMaskShape>& maskShapes() const { return m_masks; }
 
 private:
     struct Group {
@@ -57,6 +69,7 @@ private:
         Color tint;
         bool insideCanvas;
         bool raycast;
+        int mask;
     };
     void VisitList(const std::vector<std::shared_ptr<GameObject>>& list, const Affine2& parent, const Walk& w);
     void Visit(GameObject* obj, const Affine2& parent, Walk w);
@@ -71,6 +84,7 @@ private:
     size_t m_groupCount = 0;
     std::vector<int> m_order;
     std::vector<UIDrawItem> m_items;
+    std::vector<UIMaskShape> m_masks;
     size_t m_visited = 0;
     std::unordered_map<const std::type_info*, bool> m_isUI;
 };

@@ -234,3 +234,22 @@ TEST_F(Renderer, SlicedImagesResizeWithoutRepaintingAndKeepTheirCorners) {
     }
     SpriteRegistry::Get().Unregister("test_corner_tile");
 }
+
+TEST_F(Renderer, TurnedMasksCutTheirContentToTheTurnedRect) {
+    GameObject* mask = Solid(canvas, {0, 0}, {200, 200}, kBlue)->gameObject();
+    mask->transform().SetLocalRotation(45);
+    mask->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Solid(mask, {0, 0}, {600, 600}, kRed);
+    Image* pie = Solid(mask, {0, 0}, {600, 600}, kGreen);
+    pie->SetFillMethod(Image::FillMethod::Radial360);
+    pie->SetFillAmount(0.75f); // not convex: cut piece by piece
+    pie->SetFillOrigin(Image::kRadialTop);
+    pie->transform().SetLocalRotation(-45); // three quarters of the canvas from the top, clockwise: all but the upper-left
+    const PixelCanvas f = Frame();
+    EXPECT_TRUE(Near(At(f, {0, 120}), kGreen)) << "the diamond's top";
+    EXPECT_TRUE(Near(At(f, {-60, 30}), kRed)) << "the pie's missing quarter shows the red below";
+    EXPECT_TRUE(Near(At(f, {120, 0}), kGreen)) << "the diamond's right tip";
+    EXPECT_TRUE(Near(At(f, {-100, -100}), Color::Black())) << "inside the bounding rect, outside the diamond";
+    EXPECT_TRUE(Near(At(f, {100, 100}), Color::Black()));
+    EXPECT_TRUE(Near(At(f, {0, 160}), Color::Black()));
+}

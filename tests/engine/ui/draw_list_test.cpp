@@ -72,3 +72,40 @@ TEST_F(DrawList, WorldMatrixCombinesParents) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrawList, TurnedMasksHoldTapsToTheirExactShape) {
+    GameObject* canvas = MakeCanvas("ui");
+    // A 200 x 200 mask turned 45 degrees: a diamond reaching 141 from the centre.
+    GameObject* diamond = MakeImage("diamond", canvas, {0, 0}, {200, 200})->gameObject();
+    diamond->transform().SetLocalRotation(45);
+    diamond->AddComponent<Mask>();
+    // Inside it, a square mask turned back level, 160 across, shifted right.
+    GameObject* square = MakeImage("square", diamond, {0, 0}, {160, 160})->gameObject();
+    square->transform().SetLocalRotation(-45);
+    square->transform().SetLocalPosition({40, -40, 0}); // 56.6 to the right on the canvas
+    square->AddComponent<Mask>();
+    MakeImage("content", square, {0, 0}, {1000, 1000});
+    list.Build();
+    ASSERT_EQ(list.maskShapes().size(), 1u) << "only the turned mask needs its exact shape";
+
+    struct Case {
+        Vec2 at;
+        const char* top; // name of the top-most graphic there, or "" for none
+    };
+    const Case cases[] = {
+        {{60, 0}, "content"},    // inside both
+        {{130, 0}, "content"},   // near the diamond's right tip, inside the square
+        {{-60, 0}, "diamond"},   // left of the square: the diamond itself
+        {{125, 60}, ""},         // inside both bounding boxes, outside the diamond
+        {{-95, -95}, ""},        // the bounding box's corner
+        {{0, 130}, "diamond"},   // the diamond's top, above the square
+    };
+    for (const Case& c : cases) {
+        const UIDrawItem* hit = list.RaycastTop(c.at);
+        EXPECT_EQ(hit ? hit->graphic->gameObject()->name() : std::string(), c.top) << c.at.x << "," << c.at.y;
+    }
+}
+
+} // namespace
