@@ -8,8 +8,11 @@ MainThreadQueue& MainThreadQueue::Get() {
 }
 
 void MainThreadQueue::Post(std::function<void()> fn) {
-    std::lock_guard lock(m_mutex);
-    m_items.push_back(std::move(fn));
+    {
+        std::lock_guard lock(m_mutex);
+        m_items.push_back(std::move(fn));
+    }
+    m_posted.notify_all();
 }
 
 void MainThreadQueue::Drain() {
@@ -24,6 +27,11 @@ void MainThreadQueue::Drain() {
 size_t MainThreadQueue::Pending() const {
     std::lock_guard lock(m_mutex);
     return m_items.size();
+}
+
+bool MainThreadQueue::WaitForWork(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(m_mutex);
+    return m_posted.wait_for(lock, timeout, [this] { return !m_items.empty(); });
 }
 
 void MainThreadQueue::Clear() {

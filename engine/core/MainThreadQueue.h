@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -15,10 +17,14 @@ public:
     // Runs everything posted so far; work posted while draining waits for the next call.
     void Drain();
     size_t Pending() const;
+    // Blocks until something is waiting to run or `timeout` has passed; true when something is.
+    // For a loop that has no frame to draw until another thread posts (tests, a headless wait).
+    bool WaitForWork(std::chrono::milliseconds timeout) const;
     void Clear();
 
 private:
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_posted;
     std::vector<std::function<void()>> m_items;
 };
 

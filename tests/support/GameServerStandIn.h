@@ -2,11 +2,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <stdexcept>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include <httplib.h>
+
+#include "support/ServerThread.h"
 
 namespace qvtest {
 
@@ -33,13 +34,8 @@ public:
     }
 
     GameServerStandIn() {
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        if (m_port <= 0) throw std::runtime_error("game server stand-in could not bind");
         m_server.Get(kPath, [this](const httplib::Request& q, httplib::Response& r) { Answer(q, r); });
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!m_server.is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_serving.emplace(m_server);
     }
 
     ~GameServerStandIn() {
@@ -48,15 +44,14 @@ public:
             m_closing = true;
         }
         m_wake.notify_all();
-        m_server.stop();
-        m_thread.join();
+        m_serving.reset();
     }
 
     GameServerStandIn(const GameServerStandIn&) = delete;
     GameServerStandIn& operator=(const GameServerStandIn&) = delete;
 
     // The server setting the game is given: "http://127.0.0.1:<port>".
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_serving->Port()); }
 
     void SetReply(std::string body) {
         std::lock_guard lock(m_mutex);
@@ -109,8 +104,6 @@ private:
     }
 
     httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_closing = false;
@@ -119,6 +112,7 @@ private:
     std::chrono::milliseconds m_delay{0};
     int m_requests = 0;
     std::string m_lastPackage;
+    std::optional<ServerThread> m_serving; // last: serves only while everything above exists
 };
 
 } // namespace qvtest

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include <SDL_mixer.h>
 
 #include "engine/audio/SdlAudio.h"
 #include "engine/platform/AssetPaths.h"
@@ -16,6 +22,59 @@
 using namespace engine;
 
 namespace {
+
+// What the mixer thread reports: channels finished and bytes of sound mixed. Each report wakes
+// the waiter, so a test waits for the mixer's progress instead of sleeping. The mixer calls
+// these with its device locked; the lock here is never held while asking the mixer anything.
+class MixerWatch {
+public:
+    static void Start() {
+        Mix_ChannelFinished(&OnChannelFinished);
+        Mix_SetPostMix(&OnMixed, nullptr);
+    }
+    static void Stop() {
+        Mix_ChannelFinished(nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
+    }
+    // Bytes the mixer turns out in `seconds` of sound.
+    static std::uint64_t BytesFor(double seconds) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        return static_cast<std::uint64_t>(seconds * rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    }
+    static std::uint64_t Mixed() { return s_mixed.load(); }
+
+    // True once `done` holds, checked after each report; false at the deadline.
+    static bool WaitFor(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            const std::uint64_t seen = s_reports.load();
+            if (done()) return true;
+            std::unique_lock lock(s_mutex);
+            if (!s_report.wait_until(lock, deadline, [&] { return s_reports.load() != seen; })) return done();
+        }
+    }
+
+private:
+    static void Report() {
+        {
+            std::lock_guard lock(s_mutex);
+            ++s_reports;
+        }
+        s_report.notify_all();
+    }
+    static void OnChannelFinished(int) { Report(); }
+    static void OnMixed(void*, Uint8*, int len) {
+        s_mixed += static_cast<std::uint64_t>(len);
+        Report();
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_report;
+    static inline std::atomic<std::uint64_t> s_reports{0};
+    static inline std::atomic<std::uint64_t> s_mixed{0};
+};
 
 // Runs SdlAudio against SDL's silent driver (or a driver that does not
 // exist) over an asset root holding clips the test writes.
@@ -29,19 +88,16 @@ protected:
         AssetPaths::SetRoots({assets.str()});
     }
     void TearDown() override {
+        MixerWatch::Stop();
         AssetPaths::Reset();
         if (savedDriver) setenv("SDL_AUDIODRIVER", savedDriver->c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
     }
     static void UseDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
-    // The mixer plays on its own thread: poll it with a generous deadline.
+    // The mixer plays on its own thread: wait for it to finish a channel, with a generous deadline.
     static bool WaitUntilStopped(const SdlAudio& audio, SourceId s) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (audio.IsPlaying(s)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        MixerWatch::Start();
+        return MixerWatch::WaitFor([&] { return !audio.IsPlaying(s); });
     }
 
     qvtest::LogCapture log;
@@ -141,10 +197,12 @@ TEST_F(SdlAudioTest, PausedDevicePausesNewClipsToo) {
     SdlAudio audio;
     ASSERT_TRUE(audio.DeviceOpen());
     const SourceId s = audio.CreateSource();
+    MixerWatch::Start();
     audio.SetPaused(true);
     audio.Play(s, "short");
-    // Long past the clip's length it is still held, not finished.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The mixer has turned out four times the clip's length and still holds it, not finished.
+    const std::uint64_t until = MixerWatch::Mixed() + MixerWatch::BytesFor(0.2);
+    ASSERT_TRUE(MixerWatch::WaitFor([&] { return MixerWatch::Mixed() >= until; }));
     EXPECT_TRUE(audio.IsPlaying(s));
     audio.SetPaused(false);
     EXPECT_TRUE(WaitUntilStopped(audio, s));

@@ -8,14 +8,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <stdexcept>
-#include <thread>
+#include <optional>
 
 #include <httplib.h>
 
+#include "support/ServerThread.h"
+
 namespace {
 
-void AddRoutes(httplib::Server& s, int port, std::mutex& m, std::condition_variable& cv, const bool& closing) {
+void AddRoutes(httplib::Server& s, const int& port, std::mutex& m, std::condition_variable& cv, const bool& closing) {
     s.Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("hello world", "text/plain"); });
     s.Get("/gone", [](const httplib::Request&, httplib::Response& r) {
         r.status = 404;
@@ -44,7 +45,7 @@ void AddRoutes(httplib::Server& s, int port, std::mutex& m, std::condition_varia
         r.set_content(LoopbackServer::BinaryBody(), "application/octet-stream");
     });
     s.Get("/to-hello", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/hello"); });
-    s.Get("/to-ftp", [port](const httplib::Request&, httplib::Response& r) {
+    s.Get("/to-ftp", [&port](const httplib::Request&, httplib::Response& r) {
         r.set_redirect("ftp://127.0.0.1:" + std::to_string(port) + "/hello");
     });
     s.Get("/echo", [](const httplib::Request& q, httplib::Response& r) {
@@ -60,18 +61,14 @@ struct LoopbackServer::Impl {
     std::mutex mutex;
     std::condition_variable cv;
     bool closing = false;
-    std::thread thread;
+    std::optional<qvtest::ServerThread> serving;
 };
 
 LoopbackServer::LoopbackServer() : m_impl(std::make_unique<Impl>()) {
     Impl& i = *m_impl;
-    i.port = i.server.bind_to_any_port("127.0.0.1");
-    if (i.port <= 0) throw std::runtime_error("loopback server could not bind");
     AddRoutes(i.server, i.port, i.mutex, i.cv, i.closing);
-    i.thread = std::thread([&i] { i.server.listen_after_bind(); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!i.server.is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    i.serving.emplace(i.server);
+    i.port = i.serving->Port();
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -81,8 +78,7 @@ LoopbackServer::~LoopbackServer() {
         i.closing = true;
     }
     i.cv.notify_all();
-    i.server.stop();
-    i.thread.join();
+    i.serving.reset();
 }
 
 int LoopbackServer::Port() const { return m_impl->port; }

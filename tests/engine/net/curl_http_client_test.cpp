@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CallRecorder.h"
-#include "FrameDriver.h"
+#include "support/FrameDriver.h"
 #include "LoopbackServer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThreadQueue.h"
@@ -202,10 +202,7 @@ TEST_F(CurlHttpClientTest, DestroyingWithRequestInFlightDropsItsCallback) {
 TEST_F(CurlHttpClientTest, ReplyQueuedButNotDrainedIsDroppedWithTheClient) {
     CallRecorder rec;
     client->Get(Fast(server.Url("/hello")), rec.Callback());
-    const auto deadline = FrameDriver::Clock::now() + 10s;
-    while (MainThreadQueue::Get().Pending() == 0 && FrameDriver::Clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    ASSERT_GT(MainThreadQueue::Get().Pending(), 0u);
+    ASSERT_TRUE(MainThreadQueue::Get().WaitForWork(10s));
 
     client.reset();
     frames.Frames(3);

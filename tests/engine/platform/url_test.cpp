@@ -2,14 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/platform/DetachedProcess.h"
 #include "engine/platform/Platform.h"
@@ -120,19 +120,21 @@ TEST_F(PlatformUrl, OpenerFailureIsReported) {
 
 namespace {
 
-std::string ReadWhenWritten(const std::filesystem::path& file) {
-    // The program runs detached; give it a generous while to write.
+// Reads what the detached program writes into a named pipe (`fd`: its non-blocking read end)
+// until the program closes it, or gives up at the deadline. Until a writer has opened the pipe,
+// poll reports nothing, so this waits for the program rather than seeing an early end.
+std::string ReadUntilClosed(int fd) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (std::filesystem::exists(file.string() + ".done")) {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            return ss.str();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string got;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return "<timed out>";
+        char buf[256];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) got.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0) return got;
     }
-    return "<timed out>";
 }
 
 } // namespace
@@ -140,13 +142,16 @@ std::string ReadWhenWritten(const std::filesystem::path& file) {
 TEST(DetachedProcess, ArgumentsArriveVerbatimWithoutAShell) {
     qvtest::TempDir dir;
     const auto out = dir.path() / "args";
-    const auto script = dir.Write("record.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.out\"\nmv \"$0.out\" " +
-                                                   out.string() + "\ntouch " + out.string() + ".done\n");
+    ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
+    const int fd = ::open(out.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    const auto script = dir.Write("record.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > " + out.string() + "\n");
     chmod(script.c_str(), 0755);
     const std::string tricky = "x; touch " + (dir.path() / "pwned").string() + " $(id) `id` & | > <";
 
     ASSERT_TRUE(DetachedProcess::Run({script.string(), tricky, "second arg"}));
-    EXPECT_EQ(ReadWhenWritten(out), tricky + "|second arg|");
+    EXPECT_EQ(ReadUntilClosed(fd), tricky + "|second arg|");
+    ::close(fd);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,6 +18,7 @@
 #include "game/app/TimeManager.h"
 #include "game/shop/ItemRateModel.h"
 #include "game/shop/PiggyBankModel.h"
+#include "support/FrameDriver.h"
 #include "support/GameFixture.h"
 #include "support/GameServerStandIn.h"
 
@@ -398,15 +398,7 @@ protected:
 
     // Frames of a millisecond of game time while a real socket answers, so the wait never
     // reaches the 60 s retry on the game's clock.
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frames(1, 0.001f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    static bool RunUntil(const std::function<bool()>& done) { return FrameDriver(0.001f).RunUntil(done); }
 
     GameServerStandIn server;
 };
