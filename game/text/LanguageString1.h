@@ -1,5 +1,6 @@
 #pragma once
 #include "game/text/ITextTable.h"
+#include "game/text/TextGrid.h"
 
 // The card side's texts with ids 251 to 433, in all 27 languages: row r
 // holds id r + 250.
@@ -11,4 +12,7 @@ public:
 
     // Built on first use and never changed afterwards.
     static const ITextTable& langStrings();
+
+    // A grid of its own, filled as the first use fills the shared one.
+    static TextGrid Build();
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/text/ITextTable.h"
+#include "game/text/TextGrid.h"
 
 // The card side's texts with ids 1 to 250, in all 27 languages.
 class SolitaireTextTable {
@@ -10,4 +11,7 @@ public:
 
     // Built on first use and never changed afterwards.
     static const ITextTable& langStrings();
+
+    // A grid of its own, filled as the first use fills the shared one.
+    static TextGrid Build();
 };

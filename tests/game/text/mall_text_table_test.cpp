@@ -16,6 +16,7 @@
 #include "game/text/LanguageCodes.h"
 #include "game/text/MallTextTable.h"
 #include "support/LogCapture.h"
+#include "support/TextCells.h"
 
 namespace {
 
@@ -123,32 +124,6 @@ TEST_F(MallTextTableTest, EnglishSpacesAreOrdinaryBesidesTheNamesAndOneDoubleBla
     }
 }
 
-// The numbers of a text in ascending order (word order may move them), read from the digits of
-// any script, so "١٠٠" and "100" read alike.
-std::vector<int> Numbers(std::u32string_view text) {
-    std::vector<int> out;
-    int value = -1;
-    for (char32_t ch : text) {
-        int d = -1;
-        for (char32_t zero : {U'0', U'\u0660', U'\u06F0', U'\u0966', U'\uFF10'}) {
-            if (ch >= zero && ch <= zero + 9) d = static_cast<int>(ch - zero);
-        }
-        if (d >= 0) {
-            value = (value < 0 ? 0 : value * 10) + d;
-        } else if (value >= 0) {
-            out.push_back(value);
-            value = -1;
-        }
-    }
-    if (value >= 0) out.push_back(value);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-bool IsSpace(char32_t ch) {
-    return ch == U' ' || ch == U'\t' || ch == U'\u00A0' || ch == U'\u3000' || ch == U'\u200B' || ch == U'\u200C';
-}
-
 TEST_F(MallTextTableTest, EveryCellIsOneTrimmedLineWithoutFormatFields) {
     const std::set<int> percentRows = {192, 195, 296, 300};
     for (int id = 1; id <= kLastId; ++id) {
@@ -160,7 +135,7 @@ TEST_F(MallTextTableTest, EveryCellIsOneTrimmedLineWithoutFormatFields) {
             EXPECT_LE(text.size(), 203u);
             EXPECT_EQ(text.find(U'\uFFFD'), std::u32string::npos) << "not UTF-8";
             EXPECT_EQ(text.find_first_of(U"\n\r\u2028\u2029"), std::u32string::npos);
-            EXPECT_FALSE(IsSpace(text.front()) || IsSpace(text.back()));
+            EXPECT_FALSE(qvtest::IsBlank(text.front()) || qvtest::IsBlank(text.back()));
             EXPECT_EQ(text.find_first_of(U"{}"), std::u32string::npos);
             const bool percent = text.find_first_of(U"%\u066A\uFF05") != std::u32string::npos;
             EXPECT_EQ(percent, percentRows.count(id) > 0);
@@ -170,9 +145,9 @@ TEST_F(MallTextTableTest, EveryCellIsOneTrimmedLineWithoutFormatFields) {
             }
             // "Up to" shows the amount only outside English; every other number stays as written.
             if (id == 318 && l != 1) {
-                EXPECT_EQ(Numbers(text), std::vector<int>{30});
+                EXPECT_EQ(qvtest::Numbers(text), std::vector<long long>{30});
             } else if (id != 318 && (id < 120 || id > 179)) {
-                EXPECT_EQ(Numbers(text), Numbers(engine::Utf8::Decode(Cell(id, 1))));
+                EXPECT_EQ(qvtest::Numbers(text), qvtest::Numbers(engine::Utf8::Decode(Cell(id, 1))));
             }
         }
     }
