@@ -1,5 +1,8 @@
 #include "desktop/TestScene.h"
 
+#include "desktop/CheckBurst.h"
+#include "desktop/CheckRowList.h"
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -134,23 +137,27 @@ void BuildHud(GameObject* root) {
     clock->gameObject()->AddComponent<ClockLabel>(clock);
 }
 
-// Every script the game's texts use, two to a row, in a panel hung from the top.
+// The two panels under the HUD, side by side.
+constexpr float kPanelsTop = 120, kPanelsHeight = 550, kPanelsGap = 24;
+
+// Every script the game's texts use, one to a line, in a panel hung from the
+// top over the left half.
 void BuildScripts(GameObject* root) {
     Image* panel = Ui::Sliced("panel", root, {0, 0}, {0, 0}, "scripts");
     Transform& t = panel->transform();
     t.SetPivot({0.5f, 1});
-    t.SetAnchors({0, 1}, {1, 1});
-    t.SetOffsets({UICoordinates::kSafeMargin, -516}, {-UICoordinates::kSafeMargin, -120});
-    GameObject* bar = Ui::Pinned("title_bar", panel->gameObject(), {0.5f, 1}, {0, 0}, {600, PanelPainter::kTitleBar});
+    t.SetAnchors({0, 1}, {0.5f, 1});
+    t.SetOffsets({UICoordinates::kSafeMargin, -kPanelsTop - kPanelsHeight}, {-kPanelsGap / 2, -kPanelsTop});
+    GameObject* bar = Ui::Pinned("title_bar", panel->gameObject(), {0.5f, 1}, {0, 0}, {300, PanelPainter::kTitleBar});
     Text* title = Ui::Outlined(Label("Scripts", bar, {0, 0}, {0, 0}, Text::kTitleSize, PaletteRole::TextOnButton));
     title->transform().Stretch();
 
     GameObject* body = Ui::Stretched("lines", panel->gameObject());
     body->transform().SetOffsets({20, PanelPainter::kPanelBottom}, {-20, -PanelPainter::kPanelTop});
     auto* grid = body->AddComponent<GridLayoutGroup>();
-    grid->SetCellSize({300, 58});
-    grid->SetSpacing({12, 2});
-    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 2);
+    grid->SetCellSize({284, 50});
+    grid->SetSpacing({0, 1});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 1);
     grid->SetChildAlignment(TextAnchor::MiddleCenter);
     static const std::array<const char*, 8> kLines = {"Hello, cards!", "Привет, карты!", "مرحبا بالبطاقات",
                                                       "नमस्ते, पत्ते!",  "สวัสดี ไพ่",       "你好，纸牌！",
@@ -161,18 +168,18 @@ void BuildScripts(GameObject* root) {
     }
 }
 
-// A grid of rewards whose panel grows to fit it and fades in as a whole.
+// A row of rewards laid out by a grid whose panel grows to fit it and fades in as a whole.
 void BuildRewards(GameObject* root) {
     GameObject* panel = Ui::Sliced("panel_plain", root, {0, 0}, {0, 0}, "rewards")->gameObject();
     Transform& t = panel->transform();
     t.SetPivot({0.5f, 1});
     t.SetAnchors({0.5f, 1});
-    t.SetAnchoredPosition({0, -540});
+    t.SetAnchoredPosition({0, -kPanelsTop - kPanelsHeight - 24});
     t.SetSizeDelta({672, 0});
     auto* grid = panel->AddComponent<GridLayoutGroup>();
     grid->SetPadding({24, 24, 24, 36});
-    grid->SetCellSize({140, 124});
-    grid->SetSpacing({16, 12});
+    grid->SetCellSize({72, 100});
+    grid->SetSpacing({4, 12});
     grid->SetChildAlignment(TextAnchor::UpperCenter);
     panel->AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::Unconstrained,
                                                      ContentSizeFitter::FitMode::PreferredSize);
@@ -190,9 +197,11 @@ void BuildRewards(GameObject* root) {
                                                     {"icon_gear", "2"}}};
     for (const Reward& r : kRewards) {
         GameObject* cell = Ui::Box(r.icon, panel, {0, 0}, {0, 0});
-        Image* icon = Sprite(r.icon, cell, {0, 18}, {80, 80});
+        Image* icon = Sprite(r.icon, cell, {0, 16}, {60, 60});
         icon->SetPreserveAspect(true);
-        Label(r.amount, cell, {0, -44}, {140, 36}, Text::kSmallSize, PaletteRole::TextOnPanel)->SetBold(true);
+        Text* amount = Label(r.amount, cell, {0, -34}, {76, 32}, Text::kSmallSize, PaletteRole::TextOnPanel);
+        amount->SetBold(true);
+        amount->SetBestFit(true, 18);
     }
     auto* group = panel->AddComponent<CanvasGroup>();
     group->SetAlpha(0);
@@ -214,6 +223,20 @@ void BuildCards(GameObject* root) {
     }
 }
 
+// Stars burst from a button between the coins and the clock, once at the
+// start and at every tap, over everything else.
+void BuildStarBurst(GameObject* root) {
+    GameObject* star = Ui::Pinned("star_button", root, {0.5f, 1}, {0, -UICoordinates::kSafeMargin}, {100, 88});
+    Image* face = star->AddComponent<Image>();
+    face->SetSprite("button_secondary");
+    face->SetType(Image::Type::Sliced);
+    Image* icon = Sprite("icon_star", star, {0, -44}, {60, 60});
+    GameObject* effects = Ui::Stretched("effects", root);
+    const Vec2 from = icon->transform().position().xy();
+    star->AddComponent<Button>()->onClick.Add(effects, [effects, from] { CheckBurst::Fire(effects, from); });
+    CheckBurst::Fire(effects, from);
+}
+
 void BuildButtons(GameObject* root) {
     GameObject* row = Row("buttons", root, {0.5f, 0}, {0, 48}, {672, 110}, 32, TextAnchor::MiddleCenter);
     ActionButton("button_secondary", "Free video", row, [] { SystemPorting::OpenVideoAd(VideoResquet::free_gems); });
@@ -230,9 +253,12 @@ void Build() {
     StartServices();
     BuildHud(root);
     BuildScripts(root);
+    CheckRowList::Build(root, {1, 1}, {-UICoordinates::kSafeMargin, -kPanelsTop},
+                        {UICoordinates::kWidth / 2 - UICoordinates::kSafeMargin - kPanelsGap / 2, kPanelsHeight});
     BuildRewards(root);
     BuildCards(root);
     BuildButtons(root);
+    BuildStarBurst(root);
 }
 
 } // namespace

@@ -12,6 +12,11 @@ void Scrollbar::SetSize(float s) {
     UpdateVisuals();
 }
 
+void Scrollbar::SetMinHandleLength(float units) {
+    m_minHandle = std::isfinite(units) ? std::max(0.0f, units) : 40.0f;
+    UpdateVisuals();
+}
+
 void Scrollbar::SetDirection(Direction d) {
     m_direction = d;
     UpdateVisuals();
@@ -44,7 +49,10 @@ float Scrollbar::TrackLength() const {
     return AxisIndex() == 0 ? s.x : s.y;
 }
 
-float Scrollbar::HandleLength() const { return TrackLength() * m_size; }
+float Scrollbar::HandleLength() const {
+    const float track = TrackLength();
+    return std::max(track * m_size, std::min(m_minHandle, track));
+}
 
 float Scrollbar::CentreFor(float value) const {
     const float travel = TrackLength() - HandleLength();

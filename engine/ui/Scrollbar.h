@@ -24,6 +24,8 @@ public:
     void SetValueWithoutNotify(float v) { Apply(v, false); }
     float size() const { return m_size; }
     void SetSize(float s);
+    // The handle never gets shorter than this (units), so a long list's bar can still be grabbed.
+    void SetMinHandleLength(float units);
     Direction direction() const { return m_direction; }
     void SetDirection(Direction d);
 
@@ -48,7 +50,7 @@ private:
     void Apply(float v, bool notify);
     void UpdateVisuals();
 
-    float m_value = 0, m_size = 0.2f;
+    float m_value = 0, m_size = 0.2f, m_minHandle = 40;
     Direction m_direction = Direction::BottomToTop;
     Ref<GameObject> m_handle;
     float m_grab = 0; // pointer minus handle centre, along the track

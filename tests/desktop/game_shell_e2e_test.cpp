@@ -14,6 +14,9 @@
 #include "engine/host/Game.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/app/DataManager.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/TimeManager.h"
@@ -76,6 +79,33 @@ TEST_F(GameShell, VideoAndPurchaseRoundTripsPayOnce) {
     EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 10 + UIShopCoins::itemsCoins[0]);
     const auto& plays = audio->Plays();
     EXPECT_TRUE(std::any_of(plays.begin(), plays.end(), [](const auto& p) { return p.clip == "button_taped"; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameShell, LongListPagesWithFewRowsAndStarBurstsRemoveThemselves) {
+    GameObject* view = GameObject::Find("Canvas/rows_panel/body/viewport");
+    ASSERT_NE(view, nullptr);
+    auto* scroll = view->GetComponent<engine::ScrollRect>();
+    auto* list = view->GetComponent<engine::RecyclingList>();
+    EXPECT_EQ(list->itemCount(), 1000);
+    scroll->GoToPage(3);
+    RunFor(1.0f);
+    EXPECT_EQ(GameObject::Find("Canvas/rows_panel/body/text")->GetComponent<engine::Text>()->text(), "Page 4 / 200");
+    GameObject* row = list->CellFor(15);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetComponentInChildren<engine::Text>()->text(), "Row 16");
+    EXPECT_LE(list->cellCount(), 6);
+
+    GameObject* effects = GameObject::Find("effects");
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->childCount(), 1u); // the one from the start
+    Tap("star_button");
+    EXPECT_EQ(effects->childCount(), 2u);
+    RunFor(2.5f);
+    EXPECT_EQ(effects->childCount(), 0u);
 }
 
 } // namespace
