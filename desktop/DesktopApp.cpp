@@ -6,7 +6,7 @@
 #include <string>
 
 #include "desktop/SandboxHost.h"
-#include "desktop/MallTextScene.h"
+#include "desktop/TextTableScene.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudio.h"
@@ -107,7 +107,7 @@ void DesktopApp::InstallServices() {
 void DesktopApp::StartScene() {
     GameArt::Register();
     TestScene::Register();
-    MallTextScene::Register();
+    TextTableScene::Register();
     const std::string scene = m_opt.scene.empty() ? TestScene::kName : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }
