@@ -126,12 +126,12 @@ Text* HudLabel(GameObject* parent, const std::string& name, Vec2 size, TextAncho
 // Coins pinned to the upper-left corner, the clock to the upper-right one.
 void BuildHud(GameObject* root) {
     const float m = UICoordinates::kSafeMargin;
-    GameObject* left = Row("hud_coins", root, {0, 1}, {m, -m}, {300, 72}, 8, TextAnchor::MiddleLeft);
+    GameObject* left = Row("hud_coins", root, {0, 1}, {m, -m}, {260, 72}, 8, TextAnchor::MiddleLeft);
     Sprite("icon_coin", left, {0, 0}, {64, 64});
-    Text* coins = HudLabel(left, "coins", {200, 64}, TextAnchor::MiddleLeft);
+    Text* coins = HudLabel(left, "coins", {188, 64}, TextAnchor::MiddleLeft);
     coins->gameObject()->AddComponent<CoinCounter>(coins);
 
-    GameObject* right = Row("hud_clock", root, {1, 1}, {-m, -m}, {300, 72}, 8, TextAnchor::MiddleRight);
+    GameObject* right = Row("hud_clock", root, {1, 1}, {-m, -m}, {260, 72}, 8, TextAnchor::MiddleRight);
     Sprite("icon_clock", right, {0, 0}, {56, 56});
     Text* clock = HudLabel(right, "clock", {150, 64}, TextAnchor::MiddleLeft);
     clock->gameObject()->AddComponent<ClockLabel>(clock);

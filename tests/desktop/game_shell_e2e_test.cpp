@@ -14,6 +14,8 @@
 #include "engine/host/Game.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UICoordinates.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -106,6 +108,34 @@ TEST_F(GameShell, LongListPagesWithFewRowsAndStarBurstsRemoveThemselves) {
     EXPECT_EQ(effects->childCount(), 2u);
     RunFor(2.5f);
     EXPECT_EQ(effects->childCount(), 0u);
+}
+
+TEST_F(GameShell, CheckScreenPartsSitApartInsideTheSafeMarginsAndTheRewardsFadeIn) {
+    const char* const parts[] = {"hud_coins", "star_button", "hud_clock", "scripts", "rows_panel",
+                                 "rewards",   "cards",       "buttons"};
+    const float m = engine::UICoordinates::kSafeMargin;
+    const engine::Rect safe{-360 + m, -640 + m, 720 - 2 * m, 1280 - 2 * m};
+    std::vector<std::pair<const char*, engine::Rect>> placed;
+    for (const char* name : parts) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        const engine::Rect r = go->transform().WorldRect();
+        EXPECT_GE(r.x, safe.x - 0.5f) << name;
+        EXPECT_GE(r.y, safe.y - 0.5f) << name;
+        EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << name;
+        EXPECT_LE(r.y + r.h, safe.y + safe.h + 0.5f) << name;
+        for (const auto& [other, o] : placed) {
+            const bool apart = r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h;
+            EXPECT_TRUE(apart) << name << " overlaps " << other;
+        }
+        placed.emplace_back(name, r);
+    }
+    for (const char* name : {"Free video", "Buy coins", "star_button"}) {
+        const engine::Vec2 size = GameObject::Find(name)->transform().size();
+        EXPECT_GE(std::min(size.x, size.y), engine::UICoordinates::kMinTouchTarget) << name;
+    }
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(GameObject::Find("rewards")->GetComponent<engine::CanvasGroup>()->alpha(), 1);
 }
 
 } // namespace
