@@ -3,6 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
 #include <string>
 
 #include "desktop/SandboxHost.h"
@@ -95,7 +101,6 @@ bool DesktopApp::OpenRenderer() {
 }
 
 void DesktopApp::InstallServices() {
-    if (!m_opt.dataDir.empty()) engine::Paths::SetPersistentDataPath(m_opt.dataDir);
     engine::Files::RemoveLeftovers();
     engine::Prefs::Set(std::make_unique<engine::SqlitePrefs>(engine::Paths::PersistentDataPath() / "prefs.db"));
     if (!m_opt.server.empty()) engine::HttpSettings::SetServer(m_opt.server);
@@ -187,8 +192,9 @@ bool DesktopApp::Present(bool last) {
     m_renderer->Render();
     if (!m_renderer->changed()) return false;
     if (shot) {
-        if (m_renderer->SaveScreenshot(m_opt.screenshot)) Log::Info("screenshot written to " + m_opt.screenshot);
-        else Log::Error("cannot write the screenshot " + m_opt.screenshot);
+        m_screenshotFailed = !m_renderer->SaveScreenshot(m_opt.screenshot);
+        if (m_screenshotFailed) Log::Error("cannot write the screenshot " + m_opt.screenshot);
+        else Log::Info("screenshot written to " + m_opt.screenshot);
     }
     m_renderer->Present();
     if (!m_firstPresented) {
@@ -200,7 +206,16 @@ bool DesktopApp::Present(bool last) {
 }
 
 void DesktopApp::Pace(bool drew, uint64_t frameStart) {
-    if (m_opt.headless) return;
+    if (m_opt.headless) {
+        // A frame count runs on the virtual clock as fast as it can; without one the game
+        // keeps the pace a player would see.
+        if (m_opt.frames < 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
+            if (spent < kHeadlessFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kHeadlessFrame - spent));
+        }
+        return;
+    }
     // An unchanged picture waits for input or the next idle tick; a drawn one
     // for the rest of its frame, where vsync did not already.
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -209,7 +224,37 @@ void DesktopApp::Pace(bool drew, uint64_t frameStart) {
     if (wait > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
 }
 
+// What would make the run useless, found before it starts: one line, and the exit code 2.
+bool DesktopApp::CheckStartUp() {
+    if (!m_opt.screenshot.empty()) {
+        if (std::string problem = ScreenshotProblem(); !problem.empty()) {
+            Log::Error("cannot write the screenshot " + m_opt.screenshot + ": " + problem);
+            return false;
+        }
+    }
+    if (!m_opt.dataDir.empty()) engine::Paths::SetPersistentDataPath(m_opt.dataDir);
+    if (std::string problem = engine::Paths::FolderProblem(); !problem.empty()) {
+        Log::Error("cannot keep the game's data in " + engine::Paths::PersistentDataPathUnchecked().string() + ": " +
+                   problem + " (choose another folder with --data-dir)");
+        return false;
+    }
+    return true;
+}
+
+std::string DesktopApp::ScreenshotProblem() const {
+    if (m_opt.headless) return "there is no window to take it from (--headless)";
+    namespace fs = std::filesystem;
+    const fs::path file(m_opt.screenshot);
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "it is a folder";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "the folder " + folder.string() + ": " + std::strerror(errno);
+    return {};
+}
+
 int DesktopApp::Run() {
+    if (!CheckStartUp()) return 2;
     if (!Open()) return 1;
     InstallServices();
     StartScene();
@@ -235,7 +280,7 @@ int DesktopApp::Run() {
         Pace(Present((m_opt.frames >= 0 && frame >= m_opt.frames) || Engine::Get().QuitRequested()), now);
     }
     Engine::Get().FlushAll();
-    return 0;
+    return m_screenshotFailed ? 1 : 0;
 }
 
 void DesktopApp::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "desktop/DesktopOptions.h"
 #include "engine/core/Math.h"
@@ -25,6 +26,8 @@ public:
     int Run();
 
 private:
+    bool CheckStartUp();
+    std::string ScreenshotProblem() const;
     // The window first, then (after the first frame's update) its renderer.
     bool Open();
     bool OpenRenderer();
@@ -48,4 +51,5 @@ private:
     bool m_firstPresented = false;
     bool m_running = true;
     bool m_minimised = false;
+    bool m_screenshotFailed = false;
 };

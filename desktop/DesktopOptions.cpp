@@ -5,7 +5,21 @@
 #include <string_view>
 
 const char* DesktopOptions::Usage() {
-    return "usage: qorvane [--headless] [--data-dir DIR] [--server URL] [--frames N] [--screenshot FILE.png] [--scene NAME]\n";
+    return "usage: qorvane [--headless] [--data-dir DIR] [--server URL] [--frames N] [--screenshot FILE.png]\n"
+           "               [--scene NAME]\n"
+           "\n"
+           "  --headless           no window and no sound device; the game runs at its real pace,\n"
+           "                       or as fast as it can when --frames is given (virtual clock)\n"
+           "  --data-dir DIR       where preferences and record files are kept\n"
+           "                       (default: $XDG_DATA_HOME/qorvane, else ~/.local/share/qorvane)\n"
+           "  --server URL         the game server to ask for the time and settings\n"
+           "                       (default: $QORVANE_SERVER, else none: the game runs offline)\n"
+           "  --frames N           run N frames, then exit\n"
+           "  --screenshot FILE    write a PNG of the last frame before exiting (needs a window);\n"
+           "                       the exit code is not 0 when it cannot be written\n"
+           "  --scene NAME         open another check screen: mall_texts, mall_texts_en, card_texts\n"
+           "  -h, --help           print this text\n"
+           "Flags take their value as the next word or after '=' (--frames=60).\n";
 }
 
 std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -29,10 +43,18 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const*
             o.headless = true;
         } else if (is("--data-dir")) {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
         } else if (is("--server")) {
             if (!value(o.server)) return std::nullopt;
         } else if (is("--screenshot")) {
             if (!value(o.screenshot)) return std::nullopt;
+            if (o.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
         } else if (is("--scene")) {
             if (!value(o.scene)) return std::nullopt;
         } else if (is("--frames")) {

@@ -7,9 +7,12 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = DesktopOptions::Parse(argc, argv, error);
     if (!options) {
-        if (!error.empty()) std::fprintf(stderr, "qorvane: %s\n", error.c_str());
-        std::fputs(DesktopOptions::Usage(), stderr);
-        return error.empty() ? 0 : 2;
+        if (error.empty()) {
+            std::fputs(DesktopOptions::Usage(), stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "qorvane: %s (qorvane --help lists the flags)\n", error.c_str());
+        return 2;
     }
     DesktopApp app(*options);
     return app.Run();

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
@@ -42,7 +44,11 @@ Mix_Chunk* SdlAudio::Load(std::string_view clip) {
     if (it != m_clips.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     const std::string path = clip.empty() ? std::string() : AssetPaths::Resolve(ClipPath(clip));
-    if (!path.empty()) {
+    std::error_code ec;
+    // A pipe or device in a clip's place would block the mixer's reader.
+    if (!path.empty() && !std::filesystem::is_regular_file(path, ec)) {
+        Log::Warning("Audio: '" + path + "' is not a plain file");
+    } else if (!path.empty()) {
         chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) Log::Warning("Audio: cannot read '" + path + "': " + Mix_GetError());
     }
@@ -65,8 +71,11 @@ bool SdlAudio::StartClip(int index, const Source& source) {
     if (!chunk) return false;
     ApplyVolume(index, source);
     if (Mix_PlayChannel(index, chunk, source.loop ? -1 : 0) < 0) {
-        Log::Warning("Audio: could not play '" + source.clip + "': " + Mix_GetError());
-        return false;
+        // The clip is fine; the device is not. Said once, and the clip counts as played
+        // (silently) so it is not reported as missing.
+        if (!m_playFailed) Log::Warning(std::string("Audio: the audio device failed to play (") + Mix_GetError() + ")");
+        m_playFailed = true;
+        return true;
     }
     if (Paused()) Mix_Pause(index);
     return true;

@@ -37,6 +37,7 @@ private:
 
     bool m_open = false;
     std::map<std::string, Mix_Chunk*, std::less<>> m_clips;
+    bool m_playFailed = false;
 };
 
 } // namespace engine

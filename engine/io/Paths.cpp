@@ -1,6 +1,8 @@
 #include "engine/io/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <pwd.h>
@@ -16,6 +18,7 @@ struct PathState {
     std::mutex mutex;
     std::optional<std::filesystem::path> overridden;
     std::filesystem::path created; // last folder made sure of
+    std::filesystem::path failed;  // last folder that could not be made, reported once
 };
 
 PathState& State() {
@@ -40,12 +43,19 @@ std::filesystem::path HomeDir() {
     return std::filesystem::current_path(ec);
 }
 
-void EnsureFolder(PathState& s, const std::filesystem::path& dir) {
-    if (s.created == dir) return;
+std::string MakeFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        Log::Error("Paths: cannot create the data folder " + dir.string() + ": " + ec.message());
+    if (!ec && std::filesystem::is_directory(dir, ec)) return {};
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) return "it is a file, not a folder";
+    return ec ? ec.message() : "it cannot be made";
+}
+
+void EnsureFolder(PathState& s, const std::filesystem::path& dir) {
+    if (s.created == dir) return;
+    if (std::string problem = MakeFolder(dir); !problem.empty()) {
+        if (s.failed != dir) Log::Error("Paths: cannot use the data folder " + dir.string() + ": " + problem);
+        s.failed = dir;
         return;
     }
     s.created = dir;
@@ -59,11 +69,24 @@ std::filesystem::path Paths::DefaultPersistentDataPath() {
 }
 
 std::filesystem::path Paths::PersistentDataPath() {
+    const std::filesystem::path dir = PersistentDataPathUnchecked();
     PathState& s = State();
     std::lock_guard lock(s.mutex);
-    std::filesystem::path dir = s.overridden ? *s.overridden : DefaultPersistentDataPath();
     EnsureFolder(s, dir);
     return dir;
+}
+
+std::filesystem::path Paths::PersistentDataPathUnchecked() {
+    PathState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.overridden ? *s.overridden : DefaultPersistentDataPath();
+}
+
+std::string Paths::FolderProblem() {
+    const std::filesystem::path dir = PersistentDataPathUnchecked();
+    if (std::string problem = MakeFolder(dir); !problem.empty()) return problem;
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return {};
 }
 
 void Paths::SetPersistentDataPath(const std::filesystem::path& dir) {
@@ -73,6 +96,7 @@ void Paths::SetPersistentDataPath(const std::filesystem::path& dir) {
     std::filesystem::path abs = std::filesystem::absolute(dir, ec);
     s.overridden = ec ? dir : abs;
     s.created.clear();
+    s.failed.clear();
 }
 
 void Paths::ClearPersistentDataPath() {
@@ -80,6 +104,7 @@ void Paths::ClearPersistentDataPath() {
     std::lock_guard lock(s.mutex);
     s.overridden.reset();
     s.created.clear();
+    s.failed.clear();
 }
 
 } // namespace engine

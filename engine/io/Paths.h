@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,14 @@ public:
 
     // The default folder as the environment gives it, without creating it.
     static std::filesystem::path DefaultPersistentDataPath();
+
+    // The folder PersistentDataPath() gives, without making it.
+    static std::filesystem::path PersistentDataPathUnchecked();
+
+    // Why the persistent folder cannot keep the game's data (it is a file, it
+    // cannot be made, it is not writable), or empty when it can. Makes the
+    // folder when missing; logs nothing.
+    static std::string FolderProblem();
 };
 
 } // namespace engine

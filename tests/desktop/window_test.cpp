@@ -2,7 +2,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -30,7 +33,8 @@ TEST(DesktopOptions, ParsesEveryFlagAndRefusesBadOnes) {
         std::vector<const char*> argv;
     };
     for (const Bad& b : {Bad{{"q", "--frames", "-3"}}, Bad{{"q", "--frames", "ten"}}, Bad{{"q", "--data-dir"}},
-                         Bad{{"q", "--what"}}}) {
+                         Bad{{"q", "--what"}}, Bad{{"q", "--data-dir", ""}}, Bad{{"q", "--data-dir="}},
+                         Bad{{"q", "--screenshot="}}}) {
         err.clear();
         EXPECT_FALSE(DesktopOptions::Parse(static_cast<int>(b.argv.size()), b.argv.data(), err)) << b.argv[1];
         EXPECT_FALSE(err.empty());
@@ -62,6 +66,54 @@ TEST(Window, DrawsTheCheckSceneIntoARealWindow) {
             colours.insert((unsigned(c.r * 255) << 16) | (unsigned(c.g * 255) << 8) | unsigned(c.b * 255));
         }
     EXPECT_GT(colours.size(), 50u);
+    fs::remove_all(dir);
+}
+
+struct GameRun {
+    int code = -1;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args, const fs::path& dir) {
+    const fs::path out = dir / "out.txt";
+    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + QV_BINARY_DIR +
+                            "/desktop/qorvane' " + args + " > '" + out.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(out);
+    GameRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    return r;
+}
+
+// What makes a run useless is said in one line before anything starts, and the exit code
+// tells a script it failed.
+TEST(DesktopStart, RefusesWhatCannotWorkWithOneClearLine) {
+    const fs::path dir = fs::temp_directory_path() / ("qv_start_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "a-file") << "x";
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    struct Case {
+        std::string args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--headless --frames 2 --data-dir '" + (dir / "a-file").string() + "'", 2, "it is a file, not a folder"},
+        {"--frames 2 --screenshot '" + (dir / "no-such-folder" / "s.png").string() + "'" + data, 2, "does not exist"},
+        {"--frames 2 --screenshot '" + dir.string() + "'" + data, 2, "it is a folder"},
+        {"--headless --frames 2 --screenshot s.png" + data, 2, "no window"},
+        {"--data-dir ''", 2, "empty name"},
+        {"--help", 0, "--scene NAME"},
+        {"--headless --frames 2" + data, 0, "first frame presented"},
+    };
+    for (const Case& c : cases) {
+        const GameRun r = RunGame(c.args, dir);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        if (c.code != 0) {
+            EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.args << "\n" << r.output;
+        }
+    }
     fs::remove_all(dir);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <sys/stat.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ protected:
         assets.Write("Sound/short.wav", qvtest::WavFile(0.05));
         assets.Write("Sound/long.wav", qvtest::WavFile(0.3));
         assets.Write("Sound/broken.wav", "RIFF????WAVEjunk");
+        // Opening a pipe with no writer would wait forever.
+        ::mkfifo((assets.path() / "Sound" / "pipe.wav").c_str(), 0600);
         AssetPaths::SetRoots({assets.str()});
     }
     void TearDown() override {
@@ -155,7 +158,7 @@ TEST_F(SdlAudioTest, MissingAndCorruptClipsPlayNothingAndAreReportedOnce) {
     ASSERT_TRUE(audio.DeviceOpen());
     const SourceId s = audio.CreateSource();
     const auto round = [&] {
-        for (const char* clip : {"missing", "broken", "../outside"}) {
+        for (const char* clip : {"missing", "broken", "../outside", "pipe"}) {
             audio.Play(s, clip);
             EXPECT_FALSE(audio.IsPlaying(s)) << clip;
             EXPECT_EQ(audio.Clip(s), "") << clip;
@@ -163,7 +166,7 @@ TEST_F(SdlAudioTest, MissingAndCorruptClipsPlayNothingAndAreReportedOnce) {
     };
     round();
     const std::size_t afterFirstRound = log.Count();
-    for (const char* clip : {"'missing'", "'broken'", "'../outside'"}) {
+    for (const char* clip : {"'missing'", "'broken'", "'../outside'", "'pipe'"}) {
         EXPECT_TRUE(log.Contains(clip)) << clip;
     }
     round();
