@@ -1,8 +1,14 @@
-// Process start to the first presented frame of the game window, measured
-// from outside: the runner prints "first frame presented" once it has shown
-// its first frame. Median of several runs. Target on this machine: <= 60 ms.
+// Process start to the first presented frame of the game window (the check
+// screen), measured from outside, against the floor: a bare SDL program that
+// opens the same window, creates the same renderer and presents one frame.
+// Both print "first frame presented" once they have shown their first
+// frame; they run in turn, game then floor, so a drift of the machine's
+// speed reaches both alike. Figures: the medians, the median of the
+// pairwise ratios (target <= 1.10) and the peak resident memory of each
+// (target: the game <= the floor + 15 MB).
 // Needs a display (run under Xvfb when there is none).
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,9 +21,14 @@
 
 namespace {
 
-double OneRun(const std::string& exe, const std::string& dataDir) {
+struct Run {
+    double ms = -1;
+    double peakMb = 0;
+};
+
+Run OneRun(const std::vector<std::string>& argv) {
     int fds[2];
-    if (pipe(fds) != 0) return -1;
+    if (pipe(fds) != 0) return {};
     const auto t0 = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -25,18 +36,21 @@ double OneRun(const std::string& exe, const std::string& dataDir) {
         close(fds[0]);
         close(fds[1]);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(exe.c_str(), exe.c_str(), "--frames", "2", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
         _exit(127);
     }
     close(fds[1]);
     std::string seen;
     char buf[512];
-    double ms = -1;
+    Run run;
     ssize_t n;
     while ((n = read(fds[0], buf, sizeof buf)) > 0) {
         seen.append(buf, static_cast<size_t>(n));
         if (seen.find("first frame presented") != std::string::npos) {
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             break;
         }
     }
@@ -44,15 +58,23 @@ double OneRun(const std::string& exe, const std::string& dataDir) {
     }
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return ms;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.peakMb = usage.ru_maxrss / 1024.0; // kilobytes on Linux
+    return run;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string exe = argc > 1 ? argv[1] : std::string(QV_BINARY_DIR) + "/desktop/qorvane";
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 9;
+    const std::string exe = argc > 1 && *argv[1] ? argv[1] : std::string(QV_BINARY_DIR) + "/desktop/qorvane";
+    const std::string floorExe = argc > 2 && *argv[2] ? argv[2] : std::string(QV_BINARY_DIR) + "/bench/bare_window";
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "bench_startup needs a display (e.g. xvfb-run -a %s)\n", argv[0]);
         return 2;
@@ -60,19 +82,34 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/qv_startup_XXXXXX";
     const char* dir = mkdtemp(tmpl);
     if (!dir) return 1;
-    OneRun(exe, dir); // warm the file cache; the first run also creates the store
-    std::vector<double> times;
+    const std::vector<std::string> game = {exe, "--frames", "2", "--data-dir", dir};
+    const std::vector<std::string> bare = {floorExe};
+    // Warm the file cache; the game's first run also creates its store.
+    OneRun(game);
+    OneRun(bare);
+    std::vector<double> gameMs, bareMs, ratios, gameMb, bareMb;
     for (int i = 0; i < runs; ++i) {
-        const double t = OneRun(exe, dir);
-        if (t < 0) {
-            std::fprintf(stderr, "run %d: the game never presented a frame\n", i);
+        const Run g = OneRun(game);
+        const Run b = OneRun(bare);
+        if (g.ms < 0 || b.ms < 0) {
+            std::fprintf(stderr, "run %d: %s never presented a frame\n", i, g.ms < 0 ? "the game" : "the floor");
             return 1;
         }
-        times.push_back(t);
+        gameMs.push_back(g.ms);
+        bareMs.push_back(b.ms);
+        ratios.push_back(g.ms / b.ms);
+        gameMb.push_back(g.peakMb);
+        bareMb.push_back(b.peakMb);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("startup to first presented frame: median %.1f ms (min %.1f, max %.1f, %d runs; target <= 60 ms)\n",
-                times[times.size() / 2], times.front(), times.back(), runs);
+    std::printf("startup to first presented frame, %d interleaved runs each:\n", runs);
+    std::printf("  game  median %.1f ms (min %.1f, max %.1f)\n", Median(gameMs),
+                *std::min_element(gameMs.begin(), gameMs.end()), *std::max_element(gameMs.begin(), gameMs.end()));
+    std::printf("  floor median %.1f ms (min %.1f, max %.1f)\n", Median(bareMs),
+                *std::min_element(bareMs.begin(), bareMs.end()), *std::max_element(bareMs.begin(), bareMs.end()));
+    std::printf("  game / floor: median ratio %.2f (min %.2f, max %.2f; target <= 1.10)\n", Median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("  peak RSS: game %.1f MB, floor %.1f MB, difference %.1f MB (target <= 15 MB)\n", Median(gameMb),
+                Median(bareMb), Median(gameMb) - Median(bareMb));
     std::system((std::string("rm -rf '") + dir + "'").c_str());
     return 0;
 }

@@ -29,6 +29,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindowFlags.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/art/GameArt.h"
 
@@ -63,7 +64,7 @@ bool DesktopApp::Open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Made as the renderer wants it, so the window is mapped once and kept.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    const Uint32 rendererFlags = engine::SdlRenderer::WindowFlags();
+    const Uint32 rendererFlags = engine::SdlWindowFlags::ForRenderer();
     m_window = SDL_CreateWindow("Qorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                 kWindowHeight, flags | rendererFlags);
     if (!m_window && rendererFlags != 0) {

@@ -10,6 +10,8 @@ int AtlasAllocator::CellFor(int width, int height) {
     return cell;
 }
 
+int AtlasAllocator::PageSizeFor(int cell) { return cell * kCellsPerRow > kMaxPage ? kMaxPage : cell * kCellsPerRow; }
+
 AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
     const int cell = CellFor(width, height);
     if (cell == 0) return {};
@@ -19,7 +21,7 @@ AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
     if (index == m_pages.size()) {
         Page page;
         page.cell = cell;
-        const int perRow = kPageSize / cell, count = perRow * perRow;
+        const int perRow = PageSizeFor(cell) / cell, count = perRow * perRow;
         // Handed out from the back: cell 0 (top-left) first.
         page.freeCells.reserve(static_cast<std::size_t>(count));
         for (int i = count - 1; i >= 0; --i) page.freeCells.push_back(i);
@@ -29,14 +31,14 @@ AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
     const int c = page.freeCells.back();
     page.freeCells.pop_back();
     ++page.used;
-    const int perRow = kPageSize / cell;
+    const int perRow = PageSizeFor(cell) / cell;
     return Slot{static_cast<int>(index), (c % perRow) * cell + kBorder, (c / perRow) * cell + kBorder, cell};
 }
 
 void AtlasAllocator::Free(const Slot& slot) {
     if (!slot.valid() || slot.page >= pages()) return;
     Page& page = m_pages[static_cast<std::size_t>(slot.page)];
-    const int perRow = kPageSize / page.cell;
+    const int perRow = PageSizeFor(page.cell) / page.cell;
     page.freeCells.push_back(((slot.y - kBorder) / page.cell) * perRow + (slot.x - kBorder) / page.cell);
     --page.used;
 }

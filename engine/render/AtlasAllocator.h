@@ -7,13 +7,16 @@ namespace engine {
 
 // Where small sprites go in shared atlas pages: square cells by size bucket
 // (a power of two from kMinCell to kMaxCell), one kind of cell per page, so
-// freeing a sprite frees its cell for the next of that size. A sprite keeps
+// freeing a sprite frees its cell for the next of that size. Pages hold
+// kCellsPerRow x kCellsPerRow cells (fewer of the largest, to stay within
+// kMaxPage), so a screen of a few small icons does not hold megabytes. A sprite keeps
 // a one-pixel border of its own edge pixels around it, so filtering at its
 // edges never reads a neighbour. No pixels here: it only hands out places,
 // for a renderer that uploads and for one that only counts.
 class AtlasAllocator {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kMaxPage = 1024;
+    static constexpr int kCellsPerRow = 8;
     static constexpr int kMinCell = 16, kMaxCell = 256;
     static constexpr int kBorder = 1;
 
@@ -26,6 +29,8 @@ public:
 
     // The cell edge a sprite of this size needs; 0 when it does not fit one.
     static int CellFor(int width, int height);
+    // The edge of a page of such cells.
+    static int PageSizeFor(int cell);
     // A place for a width x height sprite; invalid when it is too big. A new
     // page is opened when every page of its bucket is full.
     Slot Allocate(int width, int height);
@@ -34,6 +39,7 @@ public:
 
     int pages() const { return static_cast<int>(m_pages.size()); }
     int cellOfPage(int page) const { return m_pages[static_cast<std::size_t>(page)].cell; }
+    int pageSize(int page) const { return PageSizeFor(cellOfPage(page)); }
     int usedCells(int page) const { return m_pages[static_cast<std::size_t>(page)].used; }
 
 private:

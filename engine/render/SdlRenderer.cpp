@@ -50,16 +50,6 @@ private:
     SdlRenderer& m_r;
 };
 
-uint32_t SdlRenderer::WindowFlags() {
-    // SDL takes the first driver that starts (or the one the hint names); the
-    // GL ones re-create a window that was not made for GL.
-    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    std::string name = hint ? hint : "";
-    SDL_RendererInfo info;
-    if (name.empty() && SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0) name = info.name;
-    return name.starts_with("opengl") ? SDL_WINDOW_OPENGL : 0;
-}
-
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync, std::unique_ptr<PaintAhead> ahead) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);

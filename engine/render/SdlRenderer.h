@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/PaintAhead.h"
 #include "engine/render/PixelCanvas.h"
 
 struct SDL_Renderer;
@@ -17,7 +18,6 @@ struct SDL_Window;
 namespace engine {
 
 class TextureCache;
-class PaintAhead;
 
 // Draws the UI trees of the loaded scenes with SDL_Renderer: the 720 x 1280
 // reference canvas scaled to fit the output and centred (the same mapping as
@@ -30,15 +30,13 @@ class PaintAhead;
 // fade does not set the text again).
 class SdlRenderer final : public IRenderer {
 public:
-    // Draws into a window (hardware renderer when there is one). Sprites and
+    // Draws into a window (hardware renderer when there is one; make the
+    // window with SdlWindowFlags::ForRenderer() to keep it). Sprites and
     // texts painted ahead meanwhile are waited for and used by the first frame.
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true,
                                                   std::unique_ptr<PaintAhead> ahead = nullptr);
     // Draws into an in-memory image of the given size (software renderer).
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
-    // The window flags ForWindow's renderer needs: a window made with them is
-    // kept as it is, one made without is destroyed and mapped again.
-    static uint32_t WindowFlags();
     ~SdlRenderer() override;
     // Output pixels per canvas unit for an output of this size (letterboxed).
     static float CanvasScale(int outputWidth, int outputHeight);

@@ -26,11 +26,7 @@ SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h) {
 
 } // namespace
 
-TextureCache::~TextureCache() {
-    Clear();
-    for (SDL_Texture* t : m_pages)
-        if (t) SDL_DestroyTexture(t);
-}
+TextureCache::~TextureCache() { Clear(); }
 
 SDL_Texture* TextureCache::Upload(const PixelCanvas& c) {
     if (c.empty() || !m_renderer) return nullptr;
@@ -43,14 +39,8 @@ SDL_Texture* TextureCache::Page(int page) {
     if (!m_renderer) return nullptr;
     if (m_pages.size() <= static_cast<size_t>(page)) m_pages.resize(static_cast<size_t>(page) + 1, nullptr);
     SDL_Texture*& t = m_pages[static_cast<size_t>(page)];
-    if (!t) {
-        t = NewTexture(m_renderer, AtlasAllocator::kPageSize, AtlasAllocator::kPageSize);
-        if (t) {
-            // A fresh page is transparent, whatever the driver leaves in new memory.
-            const std::vector<uint8_t> clear(static_cast<size_t>(AtlasAllocator::kPageSize) * AtlasAllocator::kPageSize * 4, 0);
-            SDL_UpdateTexture(t, nullptr, clear.data(), AtlasAllocator::kPageSize * 4);
-        }
-    }
+    // Left as the driver makes it: only the bordered images are ever sampled.
+    if (!t) t = NewTexture(m_renderer, m_atlas.pageSize(page), m_atlas.pageSize(page));
     return t;
 }
 
@@ -108,7 +98,7 @@ TextureCache::Entry* TextureCache::Reserve(const std::string& key, int width, in
     if (width > 0 && height > 0) {
         if (atlas) e.slot = m_atlas.Allocate(width, height);
         if (e.slot.valid()) {
-            constexpr float k = 1.0f / AtlasAllocator::kPageSize;
+            const float k = 1.0f / static_cast<float>(m_atlas.pageSize(e.slot.page));
             e.fill = Place{nullptr, static_cast<uint64_t>(e.slot.page) + 1, e.slot.x * k, e.slot.y * k,
                            (e.slot.x + width) * k, (e.slot.y + height) * k};
             e.bytes = static_cast<size_t>(e.slot.cell) * e.slot.cell * 4;
@@ -183,6 +173,9 @@ void TextureCache::Clear() {
     for (auto& [key, e] : m_entries) Free(e);
     m_entries.clear();
     m_atlas.Clear();
+    for (SDL_Texture* t : m_pages)
+        if (t) SDL_DestroyTexture(t);
+    m_pages.clear();
     m_bytes = 0;
 }
 

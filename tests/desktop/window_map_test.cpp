@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/render/PaintAhead.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindowFlags.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(Window, KeepsItsSystemWindowWhenItsRendererStarts) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         GTEST_SKIP() << "not an X11 display";
     }
-    SDL_Window* window = SDL_CreateWindow("map", 0, 0, 90, 160, engine::SdlRenderer::WindowFlags());
+    SDL_Window* window = SDL_CreateWindow("map", 0, 0, 90, 160, engine::SdlWindowFlags::ForRenderer());
     ASSERT_NE(window, nullptr) << SDL_GetError();
     const unsigned long before = X11Window(window);
     auto renderer = engine::SdlRenderer::ForWindow(window, false);

@@ -255,13 +255,13 @@ TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
     EXPECT_EQ(again.x, a.x);
     EXPECT_EQ(again.y, a.y);
     // A full page opens another of the same bucket.
-    constexpr int kPerPage = (AtlasAllocator::kPageSize / 256) * (AtlasAllocator::kPageSize / 256);
+    const int kPerPage = (AtlasAllocator::PageSizeFor(256) / 256) * (AtlasAllocator::PageSizeFor(256) / 256);
     int firstPage = -1, lastPage = -1;
     for (int i = 0; i <= kPerPage; ++i) {
         const AtlasAllocator::Slot s = atlas.Allocate(200, 200);
         if (i == 0) firstPage = s.page;
         lastPage = s.page;
-        EXPECT_LE(s.x + 200 + AtlasAllocator::kBorder, AtlasAllocator::kPageSize);
+        EXPECT_LE(s.x + 200 + AtlasAllocator::kBorder, atlas.pageSize(s.page));
     }
     EXPECT_NE(firstPage, lastPage);
 }
