@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FrameRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ObjectTracker.h"
 #include "engine/core/SceneManager.h"
@@ -44,6 +45,20 @@ void Engine::AddSystem(IFrameSystem* system) {
 }
 
 void Engine::RemoveSystem(IFrameSystem* system) { std::erase(m_systems, system); }
+
+void Engine::EndCallbacks(GameObject* root) {
+    if (!root) return;
+    std::unordered_set<const Object*> objects;
+    std::vector<const GameObject*> walk{root};
+    for (size_t i = 0; i < walk.size(); ++i) {
+        objects.insert(walk[i]);
+        for (const auto& c : walk[i]->components()) objects.insert(c.get());
+        for (const auto& ch : walk[i]->children()) walk.push_back(ch.get());
+    }
+    Scheduler::Get().EndCallbacksOf(objects);
+    const auto systems = m_systems;
+    for (IFrameSystem* s : systems) s->EndCallbacksOf(objects);
+}
 
 // A system removed during the frame (and perhaps deleted) is not called again.
 bool Engine::IsRegistered(const IFrameSystem* system) const {

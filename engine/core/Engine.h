@@ -2,12 +2,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Action.h"
 
 namespace engine {
 
+class GameObject;
+class Object;
 class SceneManager;
 
 // A facility that takes part in the frame (tweens, animators, UI input,
@@ -26,6 +29,8 @@ public:
     virtual void Flush() {}
     // Drops every running item (scene objects are gone; tests reset).
     virtual void Reset() {}
+    // Ends the running items bound to any of these live objects.
+    virtual void EndCallbacksOf(const std::unordered_set<const Object*>& /*objects*/) {}
 };
 
 // The one frame loop. Desktop and headless runners call Tick once per frame.
@@ -53,6 +58,11 @@ public:
 
     // Flushes every system (pause, quit).
     void FlushAll();
+
+    // Ends every tween, invocation, sequence and timer bound to `root`, its
+    // descendants or their components, so an object reused later (a pooled
+    // card) receives nothing its earlier use started. Events stay subscribed.
+    void EndCallbacks(GameObject* root);
 
     // The longest frame step the game sees, as phone engines clamp it.
     static constexpr float kMaxDeltaTime = 1.0f / 3.0f;

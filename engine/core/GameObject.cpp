@@ -194,12 +194,7 @@ void GameObject::Destroy(GameObject* obj, float delay) {
         ObjectTracker::Get().QueueDestroy(obj);
         return;
     }
-    std::weak_ptr<GameObject> w = std::static_pointer_cast<GameObject>(obj->shared_from_this());
-    Scheduler::Get().After(
-        delay, [w] {
-            if (auto p = w.lock()) ObjectTracker::Get().QueueDestroy(p.get());
-        },
-        w);
+    Scheduler::Get().After(delay, [obj] { ObjectTracker::Get().QueueDestroy(obj); }, obj);
 }
 
 void GameObject::Destroy(Component* c) {

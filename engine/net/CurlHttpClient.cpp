@@ -10,8 +10,8 @@ CurlHttpClient::~CurlHttpClient() {
     m_worker.reset();
 }
 
-HttpRequestId CurlHttpClient::Get(HttpRequest request, HttpCallback callback) {
-    const HttpRequestId id = m_calls.Add(std::move(callback));
+HttpRequestId CurlHttpClient::Get(Owner owner, HttpRequest request, HttpCallback callback) {
+    const HttpRequestId id = m_calls.Add(std::move(owner), std::move(callback));
     if (!m_calls.RejectUnusable(id, request)) m_worker->Start(id, std::move(request));
     return id;
 }

@@ -17,7 +17,7 @@ public:
     CurlHttpClient();
     ~CurlHttpClient() override;
 
-    HttpRequestId Get(HttpRequest request, HttpCallback callback) override;
+    HttpRequestId Get(Owner owner, HttpRequest request, HttpCallback callback) override;
     bool Cancel(HttpRequestId id) override;
 
 private:

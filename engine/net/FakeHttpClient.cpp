@@ -38,9 +38,9 @@ FakeHttpClient::Reply FakeHttpClient::NextReply(const std::string& url) {
     return reply;
 }
 
-HttpRequestId FakeHttpClient::Get(HttpRequest request, HttpCallback callback) {
+HttpRequestId FakeHttpClient::Get(Owner owner, HttpRequest request, HttpCallback callback) {
     m_requests.push_back(request);
-    const HttpRequestId id = m_calls.Add(std::move(callback));
+    const HttpRequestId id = m_calls.Add(std::move(owner), std::move(callback));
     if (m_calls.RejectUnusable(id, request)) return id;
     Reply reply = NextReply(request.url);
     if (reply.frames != kNever) m_calls.Deliver(id, std::move(reply.response), reply.frames);

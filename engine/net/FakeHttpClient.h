@@ -32,7 +32,7 @@ public:
     // Callbacks still owed (scheduled, never-answering or not yet drained).
     std::size_t PendingCount() const { return m_calls.Count(); }
 
-    HttpRequestId Get(HttpRequest request, HttpCallback callback) override;
+    HttpRequestId Get(Owner owner, HttpRequest request, HttpCallback callback) override;
     bool Cancel(HttpRequestId id) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/net/HttpPendingCalls.h"
 
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -10,17 +11,25 @@
 namespace engine {
 
 struct HttpPendingCalls::State {
+    struct Call {
+        Owner requester;
+        HttpCallback callback;
+    };
     mutable std::mutex mutex;
-    std::unordered_map<HttpRequestId, HttpCallback> calls;
+    std::unordered_map<HttpRequestId, Call> calls;
     HttpRequestId next = 1;
 
-    HttpCallback Take(HttpRequestId id) {
+    std::optional<Call> Take(HttpRequestId id) {
         std::lock_guard lock(mutex);
         auto it = calls.find(id);
-        if (it == calls.end()) return {};
-        HttpCallback cb = std::move(it->second);
+        if (it == calls.end()) return std::nullopt;
+        Call call = std::move(it->second);
         calls.erase(it);
-        return cb;
+        return call;
+    }
+    // Main thread only: the requester is looked at where it lives.
+    static void Answer(const Call& call, const HttpResponse& response) {
+        if (call.requester.Alive()) call.callback(response);
     }
 };
 
@@ -32,7 +41,7 @@ void HttpPendingCalls::PostHop(std::weak_ptr<State> state, HttpRequestId id, Htt
         }
         auto alive = state.lock();
         if (!alive) return;
-        if (HttpCallback cb = alive->Take(id)) cb(response);
+        if (const auto call = alive->Take(id)) State::Answer(*call, response);
     });
 }
 
@@ -43,10 +52,11 @@ HttpPendingCalls::HttpPendingCalls() : m_state(std::make_shared<State>()) {
 
 HttpPendingCalls::~HttpPendingCalls() = default;
 
-HttpRequestId HttpPendingCalls::Add(HttpCallback callback) {
+HttpRequestId HttpPendingCalls::Add(Owner requester, HttpCallback callback) {
     std::lock_guard lock(m_state->mutex);
     const HttpRequestId id = m_state->next++;
-    m_state->calls.emplace(id, callback ? std::move(callback) : HttpCallback([](const HttpResponse&) {}));
+    if (!callback) callback = [](const HttpResponse&) {};
+    m_state->calls.emplace(id, State::Call{std::move(requester), std::move(callback)});
     return id;
 }
 
@@ -68,10 +78,10 @@ bool HttpPendingCalls::RejectUnusable(HttpRequestId id, const HttpRequest& reque
 }
 
 bool HttpPendingCalls::Cancel(HttpRequestId id) {
-    HttpCallback cb = m_state->Take(id);
-    if (!cb) return false;
-    MainThreadQueue::Get().Post([state = std::weak_ptr<State>(m_state), cb = std::move(cb)] {
-        if (state.lock()) cb(HttpResponse::Failure(HttpError::Cancelled));
+    std::optional<State::Call> call = m_state->Take(id);
+    if (!call) return false;
+    MainThreadQueue::Get().Post([state = std::weak_ptr<State>(m_state), call = std::move(*call)] {
+        if (state.lock()) State::Answer(call, HttpResponse::Failure(HttpError::Cancelled));
     });
     return true;
 }

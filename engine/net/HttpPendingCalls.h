@@ -8,7 +8,8 @@ namespace engine {
 
 // The callbacks a client still owes, and their delivery through the main-thread queue.
 // Keeps the client contract in one place: one call per request, on a later frame, never
-// after the owner is gone (queued deliveries find the table destroyed and drop out).
+// after the client is gone (queued deliveries find the table destroyed and drop out) nor
+// after the requester is.
 class HttpPendingCalls {
 public:
     HttpPendingCalls();
@@ -16,7 +17,7 @@ public:
     HttpPendingCalls(const HttpPendingCalls&) = delete;
     HttpPendingCalls& operator=(const HttpPendingCalls&) = delete;
 
-    HttpRequestId Add(HttpCallback callback);
+    HttpRequestId Add(Owner requester, HttpCallback callback);
     // Any thread. The reply reaches the callback at the frames-th drain from now (at least
     // the next one) unless the request was cancelled or the table destroyed meanwhile.
     void Deliver(HttpRequestId id, HttpResponse response, int frames = 1);

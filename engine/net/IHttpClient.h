@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Owner.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
@@ -12,11 +13,14 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 
 // Asynchronous HTTP GET. Called from the main thread. Every request's callback runs
 // exactly once, on the main thread during a later MainThreadQueue drain, never inside
-// Get; a client that is destroyed first drops the callbacks still owed.
+// Get, unless it is dropped: a reply (or "cancelled") for a requester destroyed
+// meanwhile is dropped, and so are the callbacks a destroyed client still owes.
+// Timed step sequences can await a reply instead (HttpFetch).
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;
-    virtual HttpRequestId Get(HttpRequest request, HttpCallback callback) = 0;
+    // `owner`: the requester, the object whose destruction drops the reply.
+    virtual HttpRequestId Get(Owner owner, HttpRequest request, HttpCallback callback) = 0;
     // The callback is told "cancelled" on the next frame instead of its reply.
     // False when the request is unknown or its reply was already delivered.
     virtual bool Cancel(HttpRequestId id) = 0;

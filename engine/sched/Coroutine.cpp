@@ -14,6 +14,12 @@ void CoroutineState::Suspend(std::coroutine_handle<> h, Wait w) {
     suspendFrame = Time::frameCount();
 }
 
+void CoroutineState::SuspendUntil(std::coroutine_handle<> h, std::function<bool()> predicate, Owner watch) {
+    Suspend(h, Wait::Until);
+    until = std::move(predicate);
+    watched = std::move(watch);
+}
+
 bool CoroutineState::Ready() const {
     if (done || cancelled) return false;
     // A wait always lasts at least until the next frame.
@@ -52,10 +58,6 @@ void NextFrame::await_suspend(Coroutine::Handle h) const {
     h.promise().state->Suspend(h, CoroutineState::Wait::Frame);
 }
 
-void WaitUntil::await_suspend(Coroutine::Handle h) {
-    CoroutineState* s = h.promise().state;
-    s->Suspend(h, CoroutineState::Wait::Until);
-    s->until = std::move(predicate);
-}
+void WaitUntil::await_suspend(Coroutine::Handle h) { h.promise().state->SuspendUntil(h, std::move(predicate)); }
 
 } // namespace engine

@@ -2,7 +2,11 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/Owner.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -15,17 +19,23 @@ struct CoroutineState {
     int64_t suspendFrame = 0;
     double resumeAt = 0;
     std::function<bool()> until;
+    // Another object the wait reads; the sequence ends if it goes first.
+    Owner watched{noOwner};
     bool done = false;
     bool running = false;
     bool cancelled = false;
 
     void Suspend(std::coroutine_handle<> h, Wait w);
+    void SuspendUntil(std::coroutine_handle<> h, std::function<bool()> predicate, Owner watch = noOwner);
     bool Ready() const;
 };
 
 // A timed step sequence: a C++20 coroutine started with
 // Component::StartCoroutine and resumed by the frame loop.
 //   co_await WaitForSeconds(0.5f); co_await NextFrame(); co_await Sub();
+// Its owner is the component that started it; other objects it uses are held
+// as Ref and read through Alive or WaitOn, never as raw pointers kept across
+// a wait.
 class Coroutine {
 public:
     struct promise_type {
@@ -111,6 +121,57 @@ struct WaitUntil {
     bool await_ready() const { return predicate(); }
     void await_suspend(Coroutine::Handle h);
     void await_resume() const noexcept {}
+};
+
+// Reads another object through its weak handle: continues at once with the
+// object if it lives, and ends the sequence there if it is gone (nothing after
+// the await runs). The reference holds until the sequence's next wait.
+//   Panel& panel = co_await Alive(m_panel);
+template <class T>
+class Alive {
+public:
+    explicit Alive(Ref<T> ref) : m_ref(std::move(ref)) {}
+    bool await_ready() const { return m_ref.Get() != nullptr; }
+    void await_suspend(Coroutine::Handle h) const { h.promise().state->cancelled = true; }
+    T& await_resume() const { return *m_ref.Get(); }
+
+private:
+    Ref<T> m_ref;
+};
+
+// Waits until `until` holds for another object, read through its weak handle,
+// then continues with it; if the object is destroyed first, the sequence ends
+// there. Built by name first (see WaitUntil):
+//   WaitOn settled(m_board, [](Board& b) { return b.settled; });
+//   Board& board = co_await settled;
+template <class T>
+class WaitOn {
+public:
+    WaitOn(Ref<T> ref, std::type_identity_t<std::function<bool(T&)>> until)
+        : m_ref(std::move(ref)), m_until(std::move(until)) {}
+    bool await_ready() const {
+        T* p = m_ref.Get();
+        return p && m_until(*p);
+    }
+    void await_suspend(Coroutine::Handle h) const {
+        CoroutineState* s = h.promise().state;
+        if (!m_ref) {
+            s->cancelled = true;
+            return;
+        }
+        s->SuspendUntil(
+            h,
+            [ref = m_ref, until = m_until] {
+                T* p = ref.Get();
+                return p && until(*p);
+            },
+            Owner(m_ref));
+    }
+    T& await_resume() const { return *m_ref.Get(); }
+
+private:
+    Ref<T> m_ref;
+    std::function<bool(T&)> m_until;
 };
 
 } // namespace engine

@@ -34,6 +34,7 @@ void Scheduler::Resume(Running& r) {
     CoroutineState& s = *r.state;
     s.running = true;
     s.wait = CoroutineState::Wait::None;
+    s.watched = noOwner;
     s.leaf.resume();
     s.running = false;
 }
@@ -70,10 +71,16 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string& method) co
     });
 }
 
-void Scheduler::After(float delay, std::function<void()> fn, std::weak_ptr<Object> guard) {
-    // A guard that was given counts even if its object is already gone.
-    const bool guarded = guard.owner_before(std::weak_ptr<Object>{}) || std::weak_ptr<Object>{}.owner_before(guard);
-    m_timers.push_back({Time::time() + std::max(0.f, delay), Time::frameCount(), std::move(fn), std::move(guard), guarded});
+void Scheduler::After(float delay, std::function<void()> fn, Owner owner) {
+    m_timers.push_back({Time::time() + std::max(0.f, delay), Time::frameCount(), std::move(fn), std::move(owner)});
+}
+
+void Scheduler::EndCallbacksOf(const std::unordered_set<const Object*>& owners) {
+    for (auto& r : m_running)
+        if (owners.count(r->ownerKey)) r->state->cancelled = true;
+    for (auto& i : m_invokes)
+        if (owners.count(i.ownerKey)) i.cancelled = true;
+    std::erase_if(m_timers, [&](const Timer& t) { return t.owner.Bound() && owners.count(t.owner.Key()); });
 }
 
 void Scheduler::Step() {
@@ -87,7 +94,7 @@ void Scheduler::StepCoroutines() {
     const size_t n = m_running.size();
     for (size_t i = 0; i < n; ++i) {
         Running& r = *m_running[i];
-        if (!r.owner) r.state->cancelled = true;
+        if (!r.owner || !r.state->watched.Alive()) r.state->cancelled = true;
         if (r.state->Ready()) Resume(r);
     }
     std::erase_if(m_running, [](const auto& r) { return r->state->cancelled || r->state->done; });
@@ -125,14 +132,8 @@ void Scheduler::StepTimers() {
         }
         return false;
     });
-    for (auto& t : ready) {
-        if (t.guarded && t.guard.expired()) continue;
-        if (t.guarded) {
-            auto g = t.guard.lock();
-            if (!g || g->IsDestroyed()) continue;
-        }
-        t.fn();
-    }
+    for (auto& t : ready)
+        if (t.owner.Alive()) t.fn();
 }
 
 void Scheduler::PurgeStopped() {

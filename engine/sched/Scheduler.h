@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/core/Owner.h"
 #include "engine/core/Ref.h"
 #include "engine/sched/Coroutine.h"
 
@@ -28,8 +30,12 @@ public:
     void CancelInvoke(const Component* owner, const std::string& method); // empty name: all
     bool IsInvoking(const Component* owner, const std::string& method) const;
 
-    // A plain timer; skipped if `guard` is set and its object has been destroyed.
-    void After(float delay, std::function<void()> fn, std::weak_ptr<Object> guard = {});
+    // A plain timer; skipped if its owner was destroyed first.
+    void After(float delay, std::function<void()> fn, Owner owner);
+
+    // Ends every sequence, invocation and timer owned by one of `owners`
+    // (an object returned to a pool keeps nothing running).
+    void EndCallbacksOf(const std::unordered_set<const Object*>& owners);
 
     void Step();
     // Frees the frames of stopped sequences now, before their owners' memory goes.
@@ -58,8 +64,7 @@ private:
         double due;
         int64_t addedFrame;
         std::function<void()> fn;
-        std::weak_ptr<Object> guard;
-        bool guarded;
+        Owner owner;
     };
 
     void Resume(Running& r);

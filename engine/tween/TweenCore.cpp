@@ -14,6 +14,11 @@ bool TweenCore::IsTarget(const Object* obj) const {
                        [obj](const Owner& t) { return t.Key() == obj && t.Alive(); });
 }
 
+bool TweenCore::IsTargetIn(const std::unordered_set<const Object*>& objects) const {
+    return std::any_of(m_targets.begin(), m_targets.end(),
+                       [&](const Owner& t) { return objects.count(t.Key()) && t.Alive(); });
+}
+
 bool TweenCore::TargetAlive() const {
     return std::all_of(m_targets.begin(), m_targets.end(), [](const Owner& t) { return t.Alive(); });
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Owner.h"
@@ -38,6 +39,7 @@ public:
     bool HasTarget() const { return !m_targets.empty(); }
     // `obj` is one of the targets, and alive.
     bool IsTarget(const Object* obj) const;
+    bool IsTargetIn(const std::unordered_set<const Object*>& objects) const;
     // Every target is still alive (true without any).
     bool TargetAlive() const;
 

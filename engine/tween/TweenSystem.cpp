@@ -152,6 +152,14 @@ int TweenSystem::KillTarget(const Object* target, bool complete) {
     return count;
 }
 
+void TweenSystem::EndCallbacksOf(const std::unordered_set<const Object*>& objects) {
+    const size_t n = m_top.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenCore* c = m_slots[m_top[i]].core.get();
+        if (c && !c->killed && !c->parent && c->IsTargetIn(objects)) Kill(*c);
+    }
+}
+
 int TweenSystem::CompleteTarget(const Object* target) { return KillTarget(target, true); }
 
 int TweenSystem::CountTarget(const Object* target) const {

@@ -20,6 +20,8 @@ public:
     int Order() const override { return 100; }
     void Update(float dt) override;
     void Reset() override;
+    // Kills (raising OnKill) the top-level tweens tied to any of these objects.
+    void EndCallbacksOf(const std::unordered_set<const Object*>& objects) override;
 
     struct Id {
         uint32_t slot = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -43,6 +44,8 @@ void ObjectPool::Remove(GameObject* obj) {
     m_PoolQueue.push_back(obj->ref());
     obj->SetParent(m_Parent.Get());
     obj->SetActive(false);
+    // Queued first: a kill callback that hands the object back finds it waiting.
+    engine::Engine::Get().EndCallbacks(obj);
 }
 
 void ObjectPool::Destroy() { m_PoolQueue.clear(); }

@@ -16,6 +16,8 @@ public:
     virtual void Init(const std::string& poolName, const std::string& prefabName, engine::GameObject* transform);
     // The longest-waiting object, activated; a new one when none waits.
     virtual engine::GameObject* Get();
+    // Takes an object back: deactivated, and whatever it had running (tweens,
+    // delayed calls, invokes, sequences) ended, so its next use starts clean.
     virtual void Remove(engine::GameObject* obj);
     // Forgets the waiting objects without destroying them.
     virtual void Destroy();

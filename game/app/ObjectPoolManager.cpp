@@ -42,6 +42,7 @@ void ObjectPoolManager::Remove(const std::string& poolName, GameObject* go, floa
 
 engine::Coroutine ObjectPoolManager::DelayedRemove(std::string poolName, engine::Ref<GameObject> go, float delay) {
     co_await engine::WaitForSeconds(delay);
-    // The object may have been destroyed while it waited to come back.
-    if (GameObject* obj = go.Get()) RemoveGameObject(poolName, obj);
+    // Ends here if the object was destroyed while it waited to come back.
+    GameObject& obj = co_await engine::Alive(go);
+    RemoveGameObject(poolName, &obj);
 }

@@ -1,7 +1,6 @@
 #include "game/app/TimeManager.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
-#include "engine/net/Http.h"
+#include "engine/net/HttpFetch.h"
 #include "engine/net/HttpSettings.h"
 #include "game/app/ConfigReply.h"
 #include "game/app/DecimalText.h"
@@ -72,14 +71,9 @@ engine::Coroutine TimeManager::FetchConfig() {
     for (;;) {
         engine::HttpRequest request;
         request.url = engine::HttpSettings::ServerUrl(kConfigPath, {{"package", std::string(kPackage)}});
-        // The reply outlives this sequence if the clock goes first.
-        auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
-        engine::Http::Get().Get(std::move(request), [reply](const engine::HttpResponse& r) { *reply = r; });
-        // Built outside the co_await: GCC 12 destroys a capturing lambda temporary of a
-        // co_await expression twice, dropping the reply early.
-        engine::WaitUntil arrived([reply] { return reply->has_value(); });
-        co_await arrived;
-        const engine::HttpResponse& response = **reply;
+        // A reply that comes after the clock is gone is dropped with this sequence.
+        engine::HttpFetch fetch(std::move(request));
+        const engine::HttpResponse& response = co_await fetch;
         if (response.ok && ParseTime(response.body)) co_return;
         if (!response.ok) engine::Log::Info("Configuration fetch failed (" + response.errorText + "); retrying");
         co_await engine::WaitForSeconds(kRetrySeconds);

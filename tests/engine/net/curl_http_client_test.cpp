@@ -94,7 +94,7 @@ TEST_P(CurlReplyTest, OneCallbackOnTheMainThreadWithoutStallingFrames) {
     CallRecorder rec;
 
     const auto before = FrameDriver::Clock::now();
-    client->Get(request, rec.Callback());
+    client->Get(noOwner, request, rec.Callback());
     EXPECT_LT(FrameDriver::Clock::now() - before, kFrameBound) << "Get waited on the network";
     EXPECT_EQ(rec.calls, 0) << "callback ran inside Get";
 
@@ -118,7 +118,7 @@ TEST_F(CurlHttpClientTest, ServerUrlQueryReachesTheServerIntact) {
     ASSERT_TRUE(HttpSettings::SetServer(server.Url("")));
     const std::string value = "a b&c=d/e?f#g+h%i\xC3\xA9";
     CallRecorder rec;
-    client->Get(Fast(HttpSettings::ServerUrl("/echo", {{"q", value}})), rec.Callback());
+    client->Get(noOwner, Fast(HttpSettings::ServerUrl("/echo", {{"q", value}})), rec.Callback());
     ASSERT_TRUE(frames.RunUntil([&] { return rec.calls > 0; }));
     HttpSettings::Reset();
     EXPECT_TRUE(rec.last.ok) << rec.last.errorText;
@@ -127,9 +127,9 @@ TEST_F(CurlHttpClientTest, ServerUrlQueryReachesTheServerIntact) {
 
 TEST_F(CurlHttpClientTest, FastReplyIsNotHeldUpBySlowOnes) {
     std::vector<CallRecorder> slow(4);
-    for (auto& s : slow) client->Get(Fast(server.Url("/slow")), s.Callback());
+    for (auto& s : slow) client->Get(noOwner, Fast(server.Url("/slow")), s.Callback());
     CallRecorder fast;
-    client->Get(Fast(server.Url("/hello")), fast.Callback());
+    client->Get(noOwner, Fast(server.Url("/hello")), fast.Callback());
 
     ASSERT_TRUE(frames.RunUntil([&] { return fast.calls > 0; }));
     EXPECT_TRUE(fast.last.ok);
@@ -148,7 +148,7 @@ TEST_F(CurlHttpClientTest, CancelInFlightReportsCancelledOnceOnNextFrame) {
     CallRecorder rec;
     HttpRequest request = Fast(server.Url("/slow"));
     request.totalTimeout = 2s;
-    const HttpRequestId id = client->Get(request, rec.Callback());
+    const HttpRequestId id = client->Get(noOwner, request, rec.Callback());
     frames.Frames(2);
 
     EXPECT_TRUE(client->Cancel(id));
@@ -161,14 +161,14 @@ TEST_F(CurlHttpClientTest, CancelInFlightReportsCancelledOnceOnNextFrame) {
 
     // Whatever the transfer does later, it must not reach the callback again.
     CallRecorder probe;
-    client->Get(Fast(server.Url("/hello")), probe.Callback());
+    client->Get(noOwner, Fast(server.Url("/hello")), probe.Callback());
     ASSERT_TRUE(frames.RunUntil([&] { return probe.calls > 0; }));
     EXPECT_EQ(rec.calls, 1);
 }
 
 TEST_F(CurlHttpClientTest, CancelAfterDeliveryIsRefused) {
     CallRecorder rec;
-    const HttpRequestId id = client->Get(Fast(server.Url("/hello")), rec.Callback());
+    const HttpRequestId id = client->Get(noOwner, Fast(server.Url("/hello")), rec.Callback());
     ASSERT_TRUE(frames.RunUntil([&] { return rec.calls > 0; }));
     EXPECT_FALSE(client->Cancel(id));
     frames.Frames(2);
@@ -178,8 +178,8 @@ TEST_F(CurlHttpClientTest, CancelAfterDeliveryIsRefused) {
 
 TEST_F(CurlHttpClientTest, RequestIdsAreDistinctAndNonZero) {
     CallRecorder a, b;
-    const HttpRequestId first = client->Get(Fast(""), a.Callback());
-    const HttpRequestId second = client->Get(Fast(""), b.Callback());
+    const HttpRequestId first = client->Get(noOwner, Fast(""), a.Callback());
+    const HttpRequestId second = client->Get(noOwner, Fast(""), b.Callback());
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);
@@ -189,7 +189,7 @@ TEST_F(CurlHttpClientTest, DestroyingWithRequestInFlightDropsItsCallback) {
     CallRecorder rec;
     HttpRequest request = Fast(server.Url("/slow"));
     request.totalTimeout = 2s;
-    client->Get(request, rec.Callback());
+    client->Get(noOwner, request, rec.Callback());
     frames.Frames(2);
 
     const auto before = FrameDriver::Clock::now();
@@ -201,7 +201,7 @@ TEST_F(CurlHttpClientTest, DestroyingWithRequestInFlightDropsItsCallback) {
 
 TEST_F(CurlHttpClientTest, ReplyQueuedButNotDrainedIsDroppedWithTheClient) {
     CallRecorder rec;
-    client->Get(Fast(server.Url("/hello")), rec.Callback());
+    client->Get(noOwner, Fast(server.Url("/hello")), rec.Callback());
     ASSERT_TRUE(MainThreadQueue::Get().WaitForWork(10s));
 
     client.reset();
@@ -211,7 +211,7 @@ TEST_F(CurlHttpClientTest, ReplyQueuedButNotDrainedIsDroppedWithTheClient) {
 
 TEST_F(CurlHttpClientTest, CallbackMayDestroyTheClient) {
     CallRecorder rec;
-    client->Get(Fast(server.Url("/hello")), [&](const HttpResponse& r) {
+    client->Get(noOwner, Fast(server.Url("/hello")), [&](const HttpResponse& r) {
         rec.Callback()(r);
         client.reset();
     });

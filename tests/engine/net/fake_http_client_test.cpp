@@ -32,7 +32,7 @@ TEST_F(FakeHttpClientTest, ReplyArrivesOnTheChosenFrame) {
         fake.ClearScripts();
         fake.ScriptText("/config", "ok", frame);
         CallRecorder rec;
-        fake.Get(At("http://srv/config"), rec.Callback());
+        fake.Get(noOwner, At("http://srv/config"), rec.Callback());
         EXPECT_EQ(rec.calls, 0) << "callback ran inside Get";
         for (int i = 1; i < frame; ++i) {
             Frame();
@@ -49,9 +49,9 @@ TEST_F(FakeHttpClientTest, ExactUrlWinsOverPathAndOthersGetTheDefault) {
     fake.ScriptText("/p.php", "by path");
     fake.ScriptText("http://srv/p.php?id=2", "by url");
     CallRecorder byPath, byUrl, other;
-    fake.Get(At("http://srv/p.php?id=1"), byPath.Callback());
-    fake.Get(At("http://srv/p.php?id=2"), byUrl.Callback());
-    fake.Get(At("http://srv/else.php"), other.Callback());
+    fake.Get(noOwner, At("http://srv/p.php?id=1"), byPath.Callback());
+    fake.Get(noOwner, At("http://srv/p.php?id=2"), byUrl.Callback());
+    fake.Get(noOwner, At("http://srv/else.php"), other.Callback());
     Frame();
     EXPECT_EQ(byPath.last.body, "by path");
     EXPECT_EQ(byUrl.last.body, "by url");
@@ -64,7 +64,7 @@ TEST_F(FakeHttpClientTest, RepliesGoInTurnAndTheLastRepeats) {
     fake.ScriptText("/t", "second");
     std::vector<std::string> seen;
     for (int i = 0; i < 3; ++i) {
-        fake.Get(At("http://srv/t"), [&](const HttpResponse& r) { seen.push_back(r.ok ? r.body : r.errorText); });
+        fake.Get(noOwner, At("http://srv/t"), [&](const HttpResponse& r) { seen.push_back(r.ok ? r.body : r.errorText); });
         Frame();
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"timeout", "second", "second"}));
@@ -73,9 +73,9 @@ TEST_F(FakeHttpClientTest, RepliesGoInTurnAndTheLastRepeats) {
 TEST_F(FakeHttpClientTest, RecordsEveryRequest) {
     HttpRequest image = At("http://srv/img.png?x=1");
     image.binary = true;
-    fake.Get(image, {});
-    fake.Get(At("http://srv/img.png?x=2"), {});
-    fake.Get(At(""), {});
+    fake.Get(noOwner, image, {});
+    fake.Get(noOwner, At("http://srv/img.png?x=2"), {});
+    fake.Get(noOwner, At(""), {});
     ASSERT_EQ(fake.Requests().size(), 3u);
     EXPECT_TRUE(fake.Requests()[0].binary);
     EXPECT_EQ(fake.CountRequests("/img.png"), 2);
@@ -87,8 +87,8 @@ TEST_F(FakeHttpClientTest, RecordsEveryRequest) {
 TEST_F(FakeHttpClientTest, OfflineAndForeignSchemesFailOnNextFrame) {
     fake.ScriptText("/x", "never served");
     CallRecorder offline, foreign;
-    fake.Get(At(""), offline.Callback());
-    fake.Get(At("ftp://srv/x"), foreign.Callback());
+    fake.Get(noOwner, At(""), offline.Callback());
+    fake.Get(noOwner, At("ftp://srv/x"), foreign.Callback());
     EXPECT_EQ(offline.calls, 0);
     Frame();
     EXPECT_EQ(offline.last.error, HttpError::Offline);
@@ -100,8 +100,8 @@ TEST_F(FakeHttpClientTest, CancelReplacesTheScriptedReply) {
     fake.ScriptText("/slow", "late", 5);
     fake.Script("/hang", HttpResponse::Success(200, ""), FakeHttpClient::kNever);
     CallRecorder slow, hang;
-    const auto slowId = fake.Get(At("http://srv/slow"), slow.Callback());
-    const auto hangId = fake.Get(At("http://srv/hang"), hang.Callback());
+    const auto slowId = fake.Get(noOwner, At("http://srv/slow"), slow.Callback());
+    const auto hangId = fake.Get(noOwner, At("http://srv/hang"), hang.Callback());
     Frame();
     EXPECT_EQ(fake.PendingCount(), 2u);
     EXPECT_TRUE(fake.Cancel(slowId));
@@ -120,8 +120,8 @@ TEST_F(FakeHttpClientTest, DestroyedClientCallsNothing) {
     {
         FakeHttpClient shortLived;
         shortLived.ScriptText("/x", "x", 2);
-        shortLived.Get(At("http://srv/x"), rec.Callback());
-        const auto cancelled = shortLived.Get(At("http://srv/x"), rec.Callback());
+        shortLived.Get(noOwner, At("http://srv/x"), rec.Callback());
+        const auto cancelled = shortLived.Get(noOwner, At("http://srv/x"), rec.Callback());
         shortLived.Cancel(cancelled); // "cancelled" is queued for the next frame, which comes too late
     }
     for (int i = 0; i < 3; ++i) Frame();
@@ -133,7 +133,7 @@ TEST_F(FakeHttpClientTest, GlobalAccessorSwapsClients) {
     EXPECT_EQ(&Http::Get(), &installed);
     installed.ScriptText("/x", "fake");
     CallRecorder rec;
-    Http::Get().Get(At("http://srv/x"), rec.Callback());
+    Http::Get().Get(noOwner, At("http://srv/x"), rec.Callback());
     Frame();
     EXPECT_EQ(rec.last.body, "fake");
 
