@@ -2,6 +2,7 @@
 // of the right shape, and the synthesiser that makes them is strict and reproducible.
 
 #include "tests/game/sound/WavClip.h"
+#include "tests/support/TempDir.h"
 #include "tools/synth/ClipTable.h"
 
 #include <gtest/gtest.h>
@@ -91,15 +92,9 @@ int RunSynth(const fs::path& table, const fs::path& out) {
     return std::system(cmd.c_str());
 }
 
+// Each test gets a folder of its own process, so suites running side by side never share one.
 class SoundSynth : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("sound_synth_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     fs::path WriteTable(const std::string& text) {
         const fs::path path = dir_ / "clips.txt";
@@ -107,7 +102,8 @@ protected:
         return path;
     }
 
-    fs::path dir_;
+    qvtest::TempDir tmp_;
+    const fs::path dir_ = tmp_.path();
 };
 
 }  // namespace
