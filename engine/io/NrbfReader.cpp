@@ -67,6 +67,13 @@ NrbfType TypeOfKind(NrbfKind k) {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// "mscorlib, Version=...", as the runtime names it in a type's full name.
+bool IsCoreLibrary(const std::string& assembly) {
+    const std::string core = NrbfType::kCoreLibrary;
+    const std::string coreName = core.substr(0, core.find(','));
+    return assembly == coreName || StartsWith(assembly, (coreName + ",").c_str());
+}
+
 std::optional<NrbfType> TypeFromName(const std::string& name, const std::string& assembly, int depth = 0);
 
 // "System.Collections.Generic.List`1[[T, Assembly]]" -> the type of T.
@@ -99,8 +106,12 @@ std::optional<NrbfType> TypeFromName(const std::string& name, const std::string&
         if (!element) return std::nullopt;
         return NrbfType::List(*element);
     }
-    for (const auto& [core, kind] : kCore)
-        if (name == core) return TypeOfKind(kind);
+    // Only the core library's types are primitives: a class of the game's own
+    // library may carry the same name and is a record.
+    if (IsCoreLibrary(assembly)) {
+        for (const auto& [core, kind] : kCore)
+            if (name == core) return TypeOfKind(kind);
+    }
     if (name.empty() || name.ends_with("]")) return std::nullopt; // arrays and other generics
     return NrbfType::Record(NrbfClass::Make(assembly, name, {}));
 }

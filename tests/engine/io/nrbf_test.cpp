@@ -243,6 +243,28 @@ NrbfValue ListOfLists() {
     return outer;
 }
 
+// Classes of the game's own library whose names are those of core types: they stay records,
+// also as list elements and as members typed by name.
+NrbfValue RecordsNamedLikeCoreTypes() {
+    auto named = NrbfClass::Make(kAsm, "System.Int32", {{"m_value", NrbfType::Int32()}});
+    auto holder = NrbfClass::Make(kAsm, "Holder",
+                                  {{"one", NrbfType::Record(named)}, {"many", NrbfType::List(NrbfType::Record(named))}});
+    NrbfList many(NrbfType::Record(named));
+    for (int v : {4, 5}) {
+        NrbfRecord r(named);
+        r.Set("m_value", v);
+        many.Add(std::move(r));
+    }
+    NrbfRecord one(named);
+    one.Set("m_value", 3);
+    NrbfRecord h(holder);
+    h.Set("one", std::move(one));
+    h.Set("many", std::move(many));
+    NrbfList root(NrbfType::Record(holder));
+    root.Add(std::move(h));
+    return root;
+}
+
 struct Sample {
     const char* name;
     NrbfValue (*make)();
@@ -255,6 +277,7 @@ const Sample kSamples[] = {
     {"EmptyList", [] { return NrbfValue(Cards({})); }},
     {"NullRuns", WithNullRuns},
     {"ListOfLists", ListOfLists},
+    {"RecordsNamedLikeCoreTypes", RecordsNamedLikeCoreTypes},
 };
 
 class NrbfRoundTrip : public testing::TestWithParam<Sample> {};
