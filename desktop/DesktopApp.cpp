@@ -13,6 +13,7 @@
 
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
+#include "desktop/StillScene.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudio.h"
@@ -113,6 +114,7 @@ void DesktopApp::InstallServices() {
 void DesktopApp::StartScene() {
     GameArt::Register();
     TestScene::Register();
+    StillScene::Register();
     TextTableScene::Register();
     const std::string scene = m_opt.scene.empty() ? TestScene::kName : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);

@@ -2,9 +2,9 @@
 
 #include "desktop/CheckBurst.h"
 #include "desktop/CheckRowList.h"
+#include "desktop/ClockLabel.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -62,27 +62,6 @@ protected:
 private:
     void Refresh() { label->SetText(std::to_string(DataManager::Instance().GetCoinsCount())); }
     int m_token = 0;
-};
-
-// The game clock, refreshed on its once-per-second tick.
-class ClockLabel : public Component {
-public:
-    explicit ClockLabel(Text* text) : label(text) {}
-    Text* label;
-
-protected:
-    void Update() override {
-        TimeManager* clock = TimeManager::Instance();
-        if (!clock) return;
-        const DateTime& t = clock->dateTime;
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour(), t.minute(), t.second());
-        const std::string now = buf;
-        if (now != m_shown) label->SetText(m_shown = now);
-    }
-
-private:
-    std::string m_shown;
 };
 
 // A button in the game's chrome that clicks as it is tapped.
