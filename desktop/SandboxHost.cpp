@@ -173,6 +173,9 @@ void SandboxHost::OpenPage(const std::string& what, const std::string& url) {
 }
 
 void SandboxHost::ReportLevel(int code) {
+    // One band of codes per outcome, in this order.
+    static_assert(kWinLevelBase == kEnterLevelBase + kLevelBandWidth &&
+                  kFailedLevelBase == kWinLevelBase + kLevelBandWidth);
     static const char* const kWhat[] = {"entered", "won", "failed"};
     const int band = (code - kEnterLevelBase) / kLevelBandWidth;
     Info("level " + std::to_string(code % kLevelBandWidth) + " " + kWhat[band]);

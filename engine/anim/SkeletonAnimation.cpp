@@ -78,7 +78,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, const std
     t->queue.clear();
     t->current = e;
     if (old) End(old);
-    if (IsCurrent(static_cast<size_t>(track), e.get())) Start(static_cast<size_t>(track), e);
+    if (IsCurrent(static_cast<size_t>(track), e.get())) StartEntry(static_cast<size_t>(track), e);
     return e;
 }
 
@@ -91,7 +91,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, const std
     if (!last) {
         e->delay = std::max(delay, 0.0f);
         t->current = e;
-        Start(static_cast<size_t>(track), e);
+        StartEntry(static_cast<size_t>(track), e);
         return e;
     }
     if (delay <= 0) {
@@ -131,7 +131,7 @@ std::string SkeletonAnimation::CurrentAnimation(int track) const {
     return e ? e->animation : std::string();
 }
 
-void SkeletonAnimation::Start(size_t track, const std::shared_ptr<TrackEntry>& entry) {
+void SkeletonAnimation::StartEntry(size_t track, const std::shared_ptr<TrackEntry>& entry) {
     entry->started.Invoke(*entry);
     if (Running() && IsCurrent(track, entry.get())) started.Invoke(*entry);
 }
@@ -212,7 +212,7 @@ bool SkeletonAnimation::AdvanceTrack(size_t track, float dt) {
         m_tracks[track].current = next;
         End(e);
         if (!Running() || !IsCurrent(track, next.get())) return false;
-        Start(track, next);
+        StartEntry(track, next);
         if (!Running() || !IsCurrent(track, next.get())) return false;
         e = next;
         e->trackTime = over;

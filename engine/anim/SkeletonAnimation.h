@@ -78,7 +78,7 @@ private:
     bool Play(const std::shared_ptr<TrackEntry>& entry, float from, float to);
     bool RaiseEvents(const std::shared_ptr<TrackEntry>& entry, float lo, float hi, bool includeLo);
     bool RaiseCompleted(const std::shared_ptr<TrackEntry>& entry);
-    void Start(size_t track, const std::shared_ptr<TrackEntry>& entry);
+    void StartEntry(size_t track, const std::shared_ptr<TrackEntry>& entry);
     void End(const std::shared_ptr<TrackEntry>& entry);
     bool IsCurrent(size_t track, const TrackEntry* entry) const;
     bool Running() const { return !IsDestroying() && isActiveAndEnabled(); }

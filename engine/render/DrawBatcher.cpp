@@ -230,13 +230,18 @@ void DrawBatcher::BuildFill(const Image& img, Rect r) {
     };
     addAngle(0);
     const float corners[4] = {std::atan2(r.h, r.w), std::atan2(r.h, -r.w), std::atan2(-r.h, -r.w), std::atan2(-r.h, r.w)};
+    // Kept in order as they are found: std::sort on four floats makes GCC warn about the
+    // sixteen-element insertion sort it can never reach.
     float passed[4];
     int count = 0;
     for (float c : corners) {
         const float t = std::fmod((c - start) * dir + 2 * kTwoPi, kTwoPi);
-        if (t > 0 && t < sweep) passed[count++] = t;
+        if (!(t > 0 && t < sweep)) continue;
+        float* slot = std::upper_bound(passed, passed + count, t);
+        std::copy_backward(slot, passed + count, passed + count + 1);
+        *slot = t;
+        ++count;
     }
-    std::sort(passed, passed + count);
     for (int i = 0; i < count; ++i) addAngle(passed[i]);
     addAngle(sweep);
 }

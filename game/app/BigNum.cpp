@@ -306,5 +306,5 @@ bool operator>=(const BigNum& a, const BigNum& b) { return !BigNum::IsNegativeTe
 bool operator<=(const BigNum& a, const BigNum& b)
 {
     BigNum::Parts d = BigNum::Difference(a, b);
-    return BigNum::IsNegativeText(d) | BigNum::IsZeroText(d);
+    return BigNum::IsNegativeText(d) || BigNum::IsZeroText(d);
 }

@@ -72,7 +72,9 @@ public:
         ::close(ready[0]);
     }
     ~LockHolder() {
-        if (m_pid > 0) EXPECT_TRUE(Release());
+        if (m_pid > 0) {
+            EXPECT_TRUE(Release());
+        }
     }
     bool Held() const { return m_held; }
     // True when the holder committed its write.
@@ -157,7 +159,7 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
     qvtest::TempDir dir;
     const fs::path data = dir.path() / "data", assets = dir.path() / "assets";
     fs::create_directories(assets);
-    const qvtest::ChildEnd saving = qvtest::RunGameInChild({data, 10});
+    const qvtest::ChildEnd saving = qvtest::RunGameInChild({data, 10, {}, {}, {}});
     ASSERT_TRUE(saving.exited && saving.code == 0) << saving.log;
     const SavedState saved = SavedState::Of(data);
     ASSERT_EQ(saved.prefs.count("has_run"), 1u) << saved;
@@ -174,7 +176,9 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
     game.onLine = [&](const std::string& line) {
         if (line.find("cannot save preferences yet") == std::string::npos) return;
         // The other process lets go while the game runs.
-        if (++lockReports == 1 && other) EXPECT_TRUE(other->Release());
+        if (++lockReports == 1 && other) {
+            EXPECT_TRUE(other->Release());
+        }
     };
     const qvtest::ChildEnd run = qvtest::RunGameInChild(game);
     ASSERT_FALSE(run.timedOut) << run.log;
@@ -197,7 +201,9 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
     }
     for (const auto& [name, content] : saved.files) EXPECT_EQ(after.files.count(name) ? after.files.at(name) : "gone", content) << name;
     EXPECT_EQ(aside, h.keptAside) << after;
-    if (h.lockHeld) EXPECT_EQ(lockReports, 1) << run.log;
+    if (h.lockHeld) {
+        EXPECT_EQ(lockReports, 1) << run.log;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, HostileFiles, testing::ValuesIn(kHostile),

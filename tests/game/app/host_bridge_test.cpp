@@ -272,7 +272,7 @@ Panel* PanelOf(UIPanelType type) {
 }
 
 TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
-    auto open = [this](UIPanelType type) { return [this, type] { Panels().OpenPanel(type); }; };
+    auto open = [](UIPanelType type) { return [type] { Panels().OpenPanel(type); }; };
     const std::vector<VideoCase> cases = {
         {VideoResquet::add_video_double_time,
          [] {
@@ -369,7 +369,7 @@ struct PurchaseCase {
 };
 
 TEST_F(HostBridgeTest, EachBoughtItemGrantsItsItem) {
-    auto open = [this](UIPanelType type) { return [this, type] { Panels().OpenPanel(type); }; };
+    auto open = [](UIPanelType type) { return [type] { Panels().OpenPanel(type); }; };
     auto closed = [](UIPanelType type) { return [type] { EXPECT_FALSE(IsOpen(type)); }; };
     const std::vector<PurchaseCase> cases = {
         {3, [] {},
