@@ -168,7 +168,9 @@ TEST_F(OwnerLifetime, NoCallbackReachesAnOwnerThatWentBeforeItFired) {
         SCOPED_TRACE(c.name);
         EXPECT_GE(Run(c, End::Kept), 1) << "the callback fires while its owner lives";
         EXPECT_EQ(Run(c, End::Destroyed), 0);
-        if (c.pooled) EXPECT_EQ(Run(c, End::Pooled), 0) << "a reissued card got an old call";
+        if (c.pooled) {
+            EXPECT_EQ(Run(c, End::Pooled), 0) << "a reissued card got an old call";
+        }
     }
 }
 
