@@ -38,7 +38,9 @@ public:
     void StopCoroutine(int64_t id);
     void StopAllCoroutines();
 
-    // Delayed calls of registered methods by name (see RegisterMethod).
+    // Delayed calls of registered methods by name (see RegisterMethod). They
+    // go on while the object is inactive and end when this component is
+    // destroyed or its object is returned to a pool (Engine::EndCallbacks).
     void Invoke(const std::string& method, float delay);
     void InvokeRepeating(const std::string& method, float delay, float rate);
     void CancelInvoke(const std::string& method);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -96,6 +97,64 @@ TEST_F(Scheduling, InvokeOfDestroyedOwnerNeverFires) {
     GameObject::Destroy(go);
     RunFor(1.0f); // must not touch freed memory (ASan)
     SUCCEED();
+}
+
+// A sequence that reads another object through its handle, from a nested
+// step: the whole chain ends when that object is gone, whenever it went.
+class Watcher : public Component {
+public:
+    std::vector<std::string> log;
+    Coroutine Watch(Ref<Counter> other, bool waitOn) {
+        co_await Step(other, waitOn);
+        log.push_back("after step");
+    }
+
+private:
+    Coroutine Step(Ref<Counter> other, bool waitOn) {
+        log.push_back("start");
+        if (waitOn) {
+            WaitOn counted(other, [](Counter& c) { return c.calls > 0; });
+            Counter& c = co_await counted;
+            log.push_back("counted " + std::to_string(c.calls));
+        } else {
+            co_await WaitForSeconds(0.5f);
+            Counter& c = co_await Alive(other);
+            log.push_back("alive " + std::to_string(c.calls));
+        }
+    }
+};
+
+TEST_F(Scheduling, SequencesReadingAnotherObjectEndWhenItGoes) {
+    const struct {
+        const char* name;
+        bool waitOn;
+        int destroyAtFrame; // -1: never; 0: before the sequence starts
+        std::vector<std::string> log;
+    } cases[] = {
+        {"Alive, object kept", false, -1, {"start", "alive 1", "after step"}},
+        {"Alive, object gone during the wait", false, 5, {"start"}},
+        {"Alive, object gone before the start", false, 0, {"start"}},
+        {"WaitOn, object kept", true, -1, {"start", "counted 1", "after step"}},
+        {"WaitOn, object gone during the wait", true, 5, {"start"}},
+        {"WaitOn, object gone before the start", true, 0, {"start"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        GameObject* otherGo = GameObject::Create("other");
+        Counter* other = otherGo->AddComponent<Counter>();
+        other->Invoke("Tick", 0.3f);
+        Ref<Counter> ref(other);
+        if (c.destroyAtFrame == 0) GameObject::DestroyImmediate(otherGo);
+        auto* w = GameObject::Create("watcher")->AddComponent<Watcher>();
+        w->StartCoroutine(w->Watch(ref, c.waitOn));
+        for (int f = 1; f <= 60; ++f) {
+            if (f == c.destroyAtFrame) GameObject::Destroy(otherGo);
+            Frames(1);
+        }
+        EXPECT_EQ(w->log, c.log);
+        EXPECT_EQ(Scheduler::Get().RunningCount(), 0u);
+    }
 }
 
 TEST_F(Scheduling, PauseStopsTheClock) {
