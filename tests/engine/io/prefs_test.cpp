@@ -223,6 +223,37 @@ TEST_F(SqlitePrefsTest, AHeldLockDelaysTheWritesWithoutLosingThem) {
     EXPECT_EQ(SqlitePrefs(file).GetInt("frame"), 4);
 }
 
+// The file turns unusable while the game runs (here its table is replaced by
+// one of another shape): retrying would lose every later write, so the store
+// keeps the file aside and saves everything it holds into a new one.
+TEST_F(SqlitePrefsTest, AStoreThatTurnsUnwritableIsKeptAsideAndSavedAnew) {
+    SqlitePrefs p(file);
+    p.SetInt("before", 1);
+    engine::Engine::Get().Tick(1.0f / 60);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "DROP TABLE prefs; CREATE TABLE prefs(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    qvtest::LogCapture log{engine::LogLevel::Error};
+    p.SetString("after", "2");
+    engine::Engine::Get().Tick(1.0f / 60);
+    EXPECT_EQ(p.PendingChanges(), 0u);
+    EXPECT_TRUE(p.Persistent());
+    EXPECT_TRUE(log.Contains("moving it aside")) << log.All();
+    p.SetInt("later", 3);
+    engine::Engine::Get().Tick(1.0f / 60);
+
+    SqlitePrefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("before"), 1);
+    EXPECT_EQ(reopened.GetString("after"), "2");
+    EXPECT_EQ(reopened.GetInt("later"), 3);
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        aside += e.path().filename().string().starts_with("prefs.db.corrupt-") && !e.path().string().ends_with("-wal");
+    EXPECT_EQ(aside, 1);
+}
+
 // ---- unusable files ------------------------------------------------------
 
 std::vector<char> ReadBytes(const std::filesystem::path& p) {
