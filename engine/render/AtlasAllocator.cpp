@@ -1,6 +1,19 @@
 #include "engine/render/AtlasAllocator.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace engine {
+namespace {
+
+// Every other bit of a Z-order index: one coordinate.
+int Deinterleave(int v) {
+    int out = 0;
+    for (int bit = 0; (v >> (2 * bit)) != 0; ++bit) out |= ((v >> (2 * bit)) & 1) << bit;
+    return out;
+}
+
+} // namespace
 
 int AtlasAllocator::CellFor(int width, int height) {
     const int need = (width > height ? width : height) + 2 * kBorder;
@@ -10,36 +23,45 @@ int AtlasAllocator::CellFor(int width, int height) {
     return cell;
 }
 
-int AtlasAllocator::PageSizeFor(int cell) { return cell * kCellsPerRow > kMaxPage ? kMaxPage : cell * kCellsPerRow; }
+int AtlasAllocator::CellsPerPage(int cell) {
+    const int side = kMaxPage / cell;
+    return side * side;
+}
+
+int AtlasAllocator::extent(int page) const {
+    const Page& p = m_pages[static_cast<std::size_t>(page)];
+    int side = 1;
+    while (side * side < p.next) side *= 2;
+    return side * p.cell;
+}
 
 AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
     const int cell = CellFor(width, height);
     if (cell == 0) return {};
     std::size_t index = 0;
-    for (; index < m_pages.size(); ++index)
-        if (m_pages[index].cell == cell && !m_pages[index].freeCells.empty()) break;
-    if (index == m_pages.size()) {
-        Page page;
-        page.cell = cell;
-        const int perRow = PageSizeFor(cell) / cell, count = perRow * perRow;
-        // Handed out from the back: cell 0 (top-left) first.
-        page.freeCells.reserve(static_cast<std::size_t>(count));
-        for (int i = count - 1; i >= 0; --i) page.freeCells.push_back(i);
-        m_pages.push_back(std::move(page));
+    for (; index < m_pages.size(); ++index) {
+        const Page& p = m_pages[index];
+        if (p.cell == cell && (!p.freeCells.empty() || p.next < CellsPerPage(cell))) break;
     }
+    if (index == m_pages.size()) m_pages.push_back(Page{cell, 0, 0, {}});
     Page& page = m_pages[index];
-    const int c = page.freeCells.back();
-    page.freeCells.pop_back();
+    int c;
+    if (!page.freeCells.empty()) {
+        c = page.freeCells.back();
+        page.freeCells.pop_back();
+    } else {
+        c = page.next++;
+    }
     ++page.used;
-    const int perRow = PageSizeFor(cell) / cell;
-    return Slot{static_cast<int>(index), (c % perRow) * cell + kBorder, (c / perRow) * cell + kBorder, cell};
+    return Slot{static_cast<int>(index), Deinterleave(c) * cell + kBorder, Deinterleave(c >> 1) * cell + kBorder, cell, c};
 }
 
 void AtlasAllocator::Free(const Slot& slot) {
     if (!slot.valid() || slot.page >= pages()) return;
     Page& page = m_pages[static_cast<std::size_t>(slot.page)];
-    const int perRow = PageSizeFor(page.cell) / page.cell;
-    page.freeCells.push_back(((slot.y - kBorder) / page.cell) * perRow + (slot.x - kBorder) / page.cell);
+    // Kept largest first, so the lowest freed cell is handed out next.
+    page.freeCells.insert(std::upper_bound(page.freeCells.begin(), page.freeCells.end(), slot.index, std::greater<int>()),
+                          slot.index);
     --page.used;
 }
 

@@ -7,30 +7,30 @@ namespace engine {
 
 // Where small sprites go in shared atlas pages: square cells by size bucket
 // (a power of two from kMinCell to kMaxCell), one kind of cell per page, so
-// freeing a sprite frees its cell for the next of that size. Pages hold
-// kCellsPerRow x kCellsPerRow cells (fewer of the largest, to stay within
-// kMaxPage), so a screen of a few small icons does not hold megabytes. A sprite keeps
-// a one-pixel border of its own edge pixels around it, so filtering at its
-// edges never reads a neighbour. No pixels here: it only hands out places,
-// for a renderer that uploads and for one that only counts.
+// freeing a sprite frees its cell for the next of that size. A page holds up
+// to kMaxPage pixels a side; cells are handed out lowest first in Z order,
+// so the cells in use always lie in a small square at the page's corner
+// (extent()) and a page's texture need only be as large as that: a screen
+// of a few icons does not hold megabytes. A sprite keeps a one-pixel border
+// of its own edge pixels around it, so filtering at its edges never reads a
+// neighbour. No pixels here: it only hands out places, for a renderer that
+// uploads and for one that only counts.
 class AtlasAllocator {
 public:
     static constexpr int kMaxPage = 1024;
-    static constexpr int kCellsPerRow = 8;
     static constexpr int kMinCell = 16, kMaxCell = 256;
     static constexpr int kBorder = 1;
 
     struct Slot {
-        int page = -1; // index into pages(); -1: too big for the atlas
+        int page = -1;    // index into pages(); -1: too big for the atlas
         int x = 0, y = 0; // the sprite's top-left pixel in the page (inside the border)
         int cell = 0;
+        int index = 0; // the cell's place in Z order
         bool valid() const { return page >= 0; }
     };
 
     // The cell edge a sprite of this size needs; 0 when it does not fit one.
     static int CellFor(int width, int height);
-    // The edge of a page of such cells.
-    static int PageSizeFor(int cell);
     // A place for a width x height sprite; invalid when it is too big. A new
     // page is opened when every page of its bucket is full.
     Slot Allocate(int width, int height);
@@ -39,15 +39,19 @@ public:
 
     int pages() const { return static_cast<int>(m_pages.size()); }
     int cellOfPage(int page) const { return m_pages[static_cast<std::size_t>(page)].cell; }
-    int pageSize(int page) const { return PageSizeFor(cellOfPage(page)); }
     int usedCells(int page) const { return m_pages[static_cast<std::size_t>(page)].used; }
+    // The edge, in pixels, of the square at the page's corner that holds
+    // every cell handed out so far (it never shrinks).
+    int extent(int page) const;
 
 private:
     struct Page {
         int cell = 0;
         int used = 0;
-        std::vector<int> freeCells; // cell indices, row major
+        int next = 0;                // cells [0, next) have been handed out at some time
+        std::vector<int> freeCells;  // freed ones below `next`, largest first
     };
+    static int CellsPerPage(int cell);
     std::vector<Page> m_pages;
 };
 

@@ -170,7 +170,8 @@ void DrawBatcher::AddFan(const Affine2& world, const Corner* v, int n, Color top
     }
     const uint64_t id = place ? place->id : 0;
     if (m_batches.empty() || m_batches.back().textureId != id || m_batches.back().clip != m_clip)
-        m_batches.push_back(DrawBatch{place ? place->texture : nullptr, id, m_clip, static_cast<int>(m_indices.size()), 0});
+        m_batches.push_back(DrawBatch{place ? place->texture : nullptr, id, place && place->texels, m_clip,
+                                      static_cast<int>(m_indices.size()), 0, static_cast<int>(m_vertices.size()), 0});
     const bool snap = n == 4 && std::fabs(world.b) < 1e-5f && std::fabs(world.c) < 1e-5f;
     const bool gradient = !(top == bottom) && yTop != yBottom;
     const float u0 = place ? place->u0 : 0, du = place ? place->u1 - place->u0 : 1;
@@ -193,7 +194,9 @@ void DrawBatcher::AddFan(const Affine2& world, const Corner* v, int n, Color top
         m_indices.push_back(base + i);
         m_indices.push_back(base + i + 1);
     }
-    m_batches.back().count = static_cast<int>(m_indices.size()) - m_batches.back().first;
+    DrawBatch& batch = m_batches.back();
+    batch.count = static_cast<int>(m_indices.size()) - batch.first;
+    batch.vertexCount = static_cast<int>(m_vertices.size()) - batch.firstVertex;
 }
 
 void DrawBatcher::BuildFill(const Image& img, Rect r) {

@@ -27,13 +27,16 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// One geometry call: triangles [first, first + count) of the index list,
-// all from one texture under one clip rect.
+// One geometry call: triangles [first, first + count) of the index list
+// over vertices [firstVertex, firstVertex + vertexCount), all from one
+// texture under one clip rect.
 struct DrawBatch {
-    SDL_Texture* texture = nullptr;
-    uint64_t textureId = 0; // 0: untextured
-    int clip = 0;           // index into clips()
+    SDL_Texture* texture = nullptr; // null for an atlas page (found by id) and untextured
+    uint64_t textureId = 0;         // 0: untextured
+    bool texels = false;            // an atlas page: texture coordinates are in texels
+    int clip = 0;                   // index into clips()
     int first = 0, count = 0;
+    int firstVertex = 0, vertexCount = 0;
 };
 
 // Turns the loaded scenes' draw list into the frame's geometry: what lies

@@ -139,17 +139,34 @@ void SdlRenderer::Submit() {
     const SDL_Color c = ToSdl(m_clear);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_renderer);
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batcher.vertices().data());
-    const int vertexCount = static_cast<int>(m_batcher.vertices().size());
+    // Atlas pages are found, and their texel coordinates made 0..1, now: a
+    // page may have grown while the frame was built.
+    m_out.assign(m_batcher.vertices().begin(), m_batcher.vertices().end());
+    for (const DrawBatch& b : m_batcher.batches()) {
+        if (!b.texels) continue;
+        // Every vertex handed over must be in range, drawn or not.
+        int size = 0;
+        const bool page = m_cache->AtlasPage(b.textureId, size) && size > 0;
+        const float k = page ? 1.0f / static_cast<float>(size) : 0.0f;
+        for (int i = b.firstVertex; i < b.firstVertex + b.vertexCount; ++i) {
+            m_out[static_cast<size_t>(i)].u *= k;
+            m_out[static_cast<size_t>(i)].v *= k;
+        }
+    }
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_out.data());
+    const int vertexCount = static_cast<int>(m_out.size());
     int clip = -1;
     for (const DrawBatch& b : m_batcher.batches()) {
+        int size = 0;
+        SDL_Texture* texture = b.texels ? m_cache->AtlasPage(b.textureId, size) : b.texture;
+        if (b.texels && !texture) continue;
         if (b.clip != clip) {
             clip = b.clip;
             const PixelRect& p = m_batcher.clips()[static_cast<size_t>(clip)];
             const SDL_Rect r{p.x, p.y, p.w, p.h};
             SDL_RenderSetClipRect(m_renderer, &r);
         }
-        if (SDL_RenderGeometry(m_renderer, b.texture, vertices, vertexCount, m_batcher.indices().data() + b.first,
+        if (SDL_RenderGeometry(m_renderer, texture, vertices, vertexCount, m_batcher.indices().data() + b.first,
                                b.count) != 0)
             Log::Warning(std::string("SdlRenderer: a batch was not drawn: ") + SDL_GetError());
     }

@@ -13,8 +13,8 @@ namespace {
 // Atlas pages are told apart from single textures by their identities.
 constexpr uint64_t kFirstSerial = 1ull << 32;
 
-SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h, int access = SDL_TEXTUREACCESS_STATIC) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, access, w, h);
     if (!t) {
         Log::Error(std::string("TextureCache: cannot create a texture: ") + SDL_GetError());
         return nullptr;
@@ -22,6 +22,19 @@ SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
+}
+
+// Copies `from` into the top-left corner of `to` as it is.
+void CopyInto(SDL_Renderer* r, SDL_Texture* from, int size, SDL_Texture* to) {
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, to) != 0) {
+        Log::Error(std::string("TextureCache: cannot grow an atlas page: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    const SDL_Rect dst{0, 0, size, size};
+    SDL_RenderCopy(r, from, nullptr, &dst);
+    SDL_SetRenderTarget(r, target);
 }
 
 } // namespace
@@ -37,15 +50,31 @@ SDL_Texture* TextureCache::Upload(const PixelCanvas& c) {
 
 SDL_Texture* TextureCache::Page(int page) {
     if (!m_renderer) return nullptr;
-    if (m_pages.size() <= static_cast<size_t>(page)) m_pages.resize(static_cast<size_t>(page) + 1, nullptr);
-    SDL_Texture*& t = m_pages[static_cast<size_t>(page)];
-    // Left as the driver makes it: only the bordered images are ever sampled.
-    if (!t) t = NewTexture(m_renderer, m_atlas.pageSize(page), m_atlas.pageSize(page));
-    return t;
+    if (m_pages.size() <= static_cast<size_t>(page)) m_pages.resize(static_cast<size_t>(page) + 1);
+    PageTexture& p = m_pages[static_cast<size_t>(page)];
+    const int need = m_atlas.extent(page);
+    if (p.texture && p.size >= need) return p.texture;
+    // Left as the driver makes it beyond what is copied: only the bordered
+    // images are ever sampled.
+    SDL_Texture* grown = NewTexture(m_renderer, need, need, SDL_TEXTUREACCESS_TARGET);
+    if (!grown) return nullptr;
+    if (p.texture) {
+        CopyInto(m_renderer, p.texture, p.size, grown);
+        SDL_DestroyTexture(p.texture);
+    }
+    p = PageTexture{grown, need};
+    return grown;
+}
+
+SDL_Texture* TextureCache::AtlasPage(uint64_t id, int& size) const {
+    const size_t page = static_cast<size_t>(id - 1);
+    if (id == 0 || page >= m_pages.size()) return nullptr;
+    size = m_pages[page].size;
+    return m_pages[page].texture;
 }
 
 void TextureCache::UploadToAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& c) {
-    SDL_Texture* page = Page(slot.page);
+    SDL_Texture* page = m_pages[static_cast<size_t>(slot.page)].texture;
     if (!page || c.empty()) return;
     // The image with a one-pixel frame of its own edge pixels.
     constexpr int b = AtlasAllocator::kBorder;
@@ -62,7 +91,8 @@ void TextureCache::UploadToAtlas(const AtlasAllocator::Slot& slot, const PixelCa
         }
     }
     const SDL_Rect r{slot.x - b, slot.y - b, bw, bh};
-    SDL_UpdateTexture(page, &r, m_bordered.data(), bw * 4);
+    if (SDL_UpdateTexture(page, &r, m_bordered.data(), bw * 4) != 0)
+        Log::Error(std::string("TextureCache: cannot fill an atlas cell: ") + SDL_GetError());
 }
 
 void TextureCache::Free(Entry& e) {
@@ -98,9 +128,8 @@ TextureCache::Entry* TextureCache::Reserve(const std::string& key, int width, in
     if (width > 0 && height > 0) {
         if (atlas) e.slot = m_atlas.Allocate(width, height);
         if (e.slot.valid()) {
-            const float k = 1.0f / static_cast<float>(m_atlas.pageSize(e.slot.page));
-            e.fill = Place{nullptr, static_cast<uint64_t>(e.slot.page) + 1, e.slot.x * k, e.slot.y * k,
-                           (e.slot.x + width) * k, (e.slot.y + height) * k};
+            const float x = static_cast<float>(e.slot.x), y = static_cast<float>(e.slot.y);
+            e.fill = Place{nullptr, static_cast<uint64_t>(e.slot.page) + 1, x, y, x + width, y + height, true};
             e.bytes = static_cast<size_t>(e.slot.cell) * e.slot.cell * 4;
         } else {
             e.fill.id = kFirstSerial + m_serial;
@@ -120,15 +149,16 @@ TextureCache::Entry* TextureCache::Insert(const std::string& key, const PixelCan
     const bool hasOutline = outline && !outline->empty();
     Entry* e = Reserve(key, fill.width(), fill.height(), hasOutline, frame, atlas);
     if (!m_renderer || fill.empty()) return e;
+    SDL_Texture* made = nullptr;
     if (e->slot.valid()) {
-        UploadToAtlas(e->slot, fill);
-        e->fill.texture = Page(e->slot.page);
+        made = Page(e->slot.page);
+        if (made) UploadToAtlas(e->slot, fill);
     } else {
-        e->fill.texture = Upload(fill);
+        made = e->fill.texture = Upload(fill);
     }
     if (hasOutline) e->outline.texture = Upload(*outline);
     // A texture that could not be made draws nothing rather than something else.
-    if (!e->fill.texture) e->fill.id = 0;
+    if (!made) e->fill.id = 0;
     if (!e->outline.texture) e->outline.id = 0;
     return e;
 }
@@ -173,8 +203,8 @@ void TextureCache::Clear() {
     for (auto& [key, e] : m_entries) Free(e);
     m_entries.clear();
     m_atlas.Clear();
-    for (SDL_Texture* t : m_pages)
-        if (t) SDL_DestroyTexture(t);
+    for (const PageTexture& p : m_pages)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     m_pages.clear();
     m_bytes = 0;
 }

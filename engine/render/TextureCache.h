@@ -25,12 +25,15 @@ namespace engine {
 // would make with it.
 class TextureCache {
 public:
-    // Where an entry's image lies: a texture (shared by an atlas page's
-    // sprites, told apart by `id`) and the image's corner coordinates in it.
+    // Where an entry's image lies: a texture of its own, or an atlas page
+    // (shared by its sprites; AtlasPage() finds it by `id`, as it grows),
+    // and the image's corner coordinates in it: 0..1 in a texture of its
+    // own, texels in a page.
     struct Place {
-        SDL_Texture* texture = nullptr;
-        uint64_t id = 0; // 0: nothing to draw
+        SDL_Texture* texture = nullptr; // null for a page
+        uint64_t id = 0;                // 0: nothing to draw
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        bool texels = false;
     };
     struct Entry {
         Place fill, outline;
@@ -57,6 +60,9 @@ public:
     // The books of an insert without pixels (what Insert does before uploading).
     Entry* Reserve(const std::string& key, int width, int height, bool outline, int64_t frame, bool atlas);
     void DropPrefix(std::string_view prefix);
+    // The atlas page a place with `texels` lies on, and its edge in pixels;
+    // null without a renderer.
+    SDL_Texture* AtlasPage(uint64_t id, int& size) const;
     // Frees entries unused for `maxAge` frames, then LRU ones over budget.
     void Trim(int64_t frame);
     void Clear();
@@ -70,6 +76,7 @@ public:
 
 private:
     SDL_Texture* Upload(const PixelCanvas& canvas);
+    // The page's texture, grown (its content kept) to hold every cell in use.
     SDL_Texture* Page(int page);
     void UploadToAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& canvas);
     void Free(Entry& e);
@@ -77,7 +84,11 @@ private:
     SDL_Renderer* m_renderer;
     std::unordered_map<std::string, Entry> m_entries;
     AtlasAllocator m_atlas;
-    std::vector<SDL_Texture*> m_pages;
+    struct PageTexture {
+        SDL_Texture* texture = nullptr;
+        int size = 0;
+    };
+    std::vector<PageTexture> m_pages;
     std::vector<uint8_t> m_bordered; // reused for atlas uploads
     uint64_t m_serial = 0;
     size_t m_bytes = 0;

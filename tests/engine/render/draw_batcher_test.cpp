@@ -233,6 +233,35 @@ TEST_F(Batching, OnlyAChangedPictureIsDrawnAgain) {
     EXPECT_GT(f.Get(180 + 100, 320).g, 0.9f); // the repainted swatch shows
 }
 
+// An atlas page grows as its bucket fills; what it held is copied over and
+// every sprite still samples its own cell.
+TEST_F(Batching, SpritesKeepTheirPixelsAsTheirPageGrows) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto colour = [](int i) { return Color{(i % 5) / 4.0f, ((i / 5) % 4) / 3.0f, i == 0 ? 0.0f : 1.0f, 1}; };
+    for (int i = 0; i < 20; ++i)
+        SpriteRegistry::Get().Register(
+            "swatch_" + std::to_string(i), [c = colour(i)](PixelCanvas& p, std::string_view, float) { p.Clear(c); },
+            {8, 8});
+    auto at = [](int i) { return Vec2{-270.0f + 60.0f * (i % 10), 200.0f - 120.0f * (i / 10)}; };
+    auto r = SdlRenderer::Offscreen(720, 1280);
+    ASSERT_TRUE(r);
+    Sprite(canvas, "swatch_0", at(0), {50, 50});
+    r->Render();
+    for (int i = 1; i < 20; ++i) Sprite(canvas, "swatch_" + std::to_string(i), at(i), {50, 50});
+    r->Render();
+    EXPECT_EQ(r->cache().atlasPages(), 1);
+    EXPECT_EQ(r->drawCalls(), 1);
+    const PixelCanvas f = r->ReadPixels();
+    for (int i = 0; i < 20; ++i) {
+        const Vec2 p = at(i);
+        const Color got = f.Get(static_cast<int>(360 + p.x), static_cast<int>(640 - p.y));
+        const Color want = colour(i);
+        EXPECT_NEAR(got.r, want.r, 0.02f) << i;
+        EXPECT_NEAR(got.g, want.g, 0.02f) << i;
+        EXPECT_NEAR(got.b, want.b, 0.02f) << i;
+    }
+}
+
 TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
     struct Case {
         int w, h, cell;
@@ -254,14 +283,19 @@ TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
     EXPECT_EQ(again.page, a.page);
     EXPECT_EQ(again.x, a.x);
     EXPECT_EQ(again.y, a.y);
-    // A full page opens another of the same bucket.
-    const int kPerPage = (AtlasAllocator::PageSizeFor(256) / 256) * (AtlasAllocator::PageSizeFor(256) / 256);
+    // Cells go out in Z order from the corner, so what is in use stays in a
+    // small square; a full page opens another of the same bucket.
+    EXPECT_EQ(atlas.extent(small.page), 32);
+    constexpr int kPerPage = (AtlasAllocator::kMaxPage / 256) * (AtlasAllocator::kMaxPage / 256);
     int firstPage = -1, lastPage = -1;
     for (int i = 0; i <= kPerPage; ++i) {
         const AtlasAllocator::Slot s = atlas.Allocate(200, 200);
         if (i == 0) firstPage = s.page;
+        if (i == 1) EXPECT_EQ(atlas.extent(firstPage), 512);
+        if (i == 4) EXPECT_EQ(atlas.extent(firstPage), 1024);
         lastPage = s.page;
-        EXPECT_LE(s.x + 200 + AtlasAllocator::kBorder, atlas.pageSize(s.page));
+        EXPECT_LE(s.x + 200 + AtlasAllocator::kBorder, atlas.extent(s.page));
+        EXPECT_LE(s.y + 200 + AtlasAllocator::kBorder, atlas.extent(s.page));
     }
     EXPECT_NE(firstPage, lastPage);
 }
