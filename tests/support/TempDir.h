@@ -1,11 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace qvtest {
 
@@ -13,11 +13,13 @@ namespace qvtest {
 class TempDir {
 public:
     TempDir() {
-        static std::atomic<int> counter{0};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("qv-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "qv-test-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+        m_path = tmpl;
+        // Readable by others like any folder, as a test that drops its rights needs.
+        using P = std::filesystem::perms;
+        std::filesystem::permissions(m_path,
+                                     P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec);
     }
     ~TempDir() {
         std::error_code ec;
@@ -28,6 +30,7 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
     std::string str() const { return m_path.string(); }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
 
     // Removes everything inside, keeping the folder.
     void Clear() const {

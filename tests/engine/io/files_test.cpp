@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/io/FileBytes.h"
 #include "engine/io/Files.h"
 #include "engine/io/Nrbf.h"
@@ -21,6 +21,7 @@
 
 using engine::Files;
 using engine::Paths;
+using qvtest::TempDir;
 
 namespace {
 

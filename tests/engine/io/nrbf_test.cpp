@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "StreamBytes.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/io/Files.h"
 #include "engine/io/Nrbf.h"
 #include "engine/io/Paths.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
+using qvtest::TempDir;
 
 namespace {
 

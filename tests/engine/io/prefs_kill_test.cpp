@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/io/SqlitePrefs.h"
 #include "support/LogCapture.h"
 
 using engine::SqlitePrefs;
+using qvtest::TempDir;
 
 namespace {
 

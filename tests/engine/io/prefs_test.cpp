@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/io/MemoryPrefs.h"
 #include "engine/io/Paths.h"
@@ -16,6 +16,7 @@
 using engine::IPrefs;
 using engine::MemoryPrefs;
 using engine::SqlitePrefs;
+using qvtest::TempDir;
 
 namespace {
 

@@ -8,13 +8,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FontFile.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(FontFile, HoldsTheFileBytesOrLogsWhyNot) {
-    const std::filesystem::path path = std::filesystem::path(QV_BINARY_DIR) / "h_fast_font_file.bin";
+    const qvtest::TempDir dir;
+    const std::filesystem::path path = dir / "font.bin";
     std::vector<char> bytes(70000);
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -40,10 +41,10 @@ TEST(ImageCodec, JpegIsCloseAndSavedFilesDecode) {
     ASSERT_EQ(back.width(), 16);
     EXPECT_NEAR(back.Get(8, 4).r, src.Get(8, 4).r, 0.1);
 
-    const std::string path = std::string(QV_BINARY_DIR) + "/h_ui_codec.jpg";
+    const qvtest::TempDir dir;
+    const std::string path = (dir / "codec.jpg").string();
     ASSERT_TRUE(ImageCodec::SaveJpeg(src, path));
     EXPECT_EQ(ImageCodec::DecodeFile(path).height(), 8);
-    std::remove(path.c_str());
 }
 
 TEST(ImageCodec, BadInputGivesAnEmptyImageAndALogLine) {
@@ -56,7 +57,8 @@ TEST(ImageCodec, BadInputGivesAnEmptyImageAndALogLine) {
     EXPECT_TRUE(ImageCodec::Decode(nullptr, 0).empty());
     EXPECT_TRUE(ImageCodec::DecodeFile("/nonexistent/advert.png").empty());
     EXPECT_TRUE(ImageCodec::EncodePng(PixelCanvas()).empty());
-    EXPECT_FALSE(ImageCodec::SavePng(PixelCanvas(), std::string(QV_BINARY_DIR) + "/h_ui_empty.png"));
+    const qvtest::TempDir dir;
+    EXPECT_FALSE(ImageCodec::SavePng(PixelCanvas(), (dir / "empty.png").string()));
     Log::SetSink(old);
     EXPECT_GE(lines.size(), 4u);
 }

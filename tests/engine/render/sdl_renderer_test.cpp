@@ -18,6 +18,7 @@
 #include "engine/ui/SortingLayers.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -173,14 +174,14 @@ TEST_F(Renderer, ScreenshotIsAReadablePng) {
     Solid(canvas, {0, 0}, {720, 1280}, kGreen, "white");
     Solid(canvas, {0, 0}, {112, 158}, Color::White(), "rounded");
     r->Render();
-    const std::string path = (std::filesystem::path(QV_BINARY_DIR) / "h_ui_render_shot.png").string();
+    const qvtest::TempDir dir;
+    const std::string path = (dir / "shot.png").string();
     ASSERT_TRUE(r->SaveScreenshot(path));
     const PixelCanvas back = ImageCodec::DecodeFile(path);
     ASSERT_EQ(back.width(), 360);
     ASSERT_EQ(back.height(), 640);
     const PixelCanvas live = r->ReadPixels();
     EXPECT_EQ(std::memcmp(back.data(), live.data(), static_cast<size_t>(live.pitch()) * live.height()), 0);
-    std::filesystem::remove(path);
 }
 
 } // namespace
