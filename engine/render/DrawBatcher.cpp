@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/DrawCost.h"
 #include "engine/render/NineSlice.h"
@@ -68,6 +69,24 @@ void DrawBatcher::Mix(uint64_t v) {
     m_signature ^= v + 0x9E3779B97F4A7C15ull + (m_signature << 6) + (m_signature >> 2);
 }
 
+void DrawBatcher::MixBytes(const void* data, size_t size) {
+    // Four independent lanes, so a long vertex list hashes at memory speed;
+    // each step is one-to-one in its word, so any change shows.
+    constexpr uint64_t kPrime = 0x100000001B3ull;
+    uint64_t lanes[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 32 <= size; i += 32)
+        for (int k = 0; k < 4; ++k) {
+            uint64_t w;
+            std::memcpy(&w, bytes + i + 8 * k, 8);
+            lanes[k] = (lanes[k] ^ w) * kPrime;
+        }
+    for (; i < size; ++i) lanes[0] = (lanes[0] ^ bytes[i]) * kPrime;
+    for (const uint64_t lane : lanes) Mix(lane);
+    Mix(size);
+}
+
 void DrawBatcher::Build(const View& view, Source& source) {
     m_view = view;
     m_vertices.clear();
@@ -93,9 +112,7 @@ void DrawBatcher::Build(const View& view, Source& source) {
     }
     // Everything drawn is in the vertices, the batches and the textures'
     // generations mixed in as they were looked up.
-    const size_t words = m_vertices.size() * sizeof(DrawVertex) / sizeof(uint32_t);
-    const auto* w = reinterpret_cast<const uint32_t*>(m_vertices.data());
-    for (size_t i = 0; i < words; ++i) Mix(w[i]);
+    MixBytes(m_vertices.data(), m_vertices.size() * sizeof(DrawVertex));
     for (const DrawBatch& b : m_batches) {
         const PixelRect& c = m_clips[static_cast<size_t>(b.clip)];
         Mix(b.textureId);

@@ -62,6 +62,9 @@ public:
     void Build(const View& view, Source& source);
 
     const std::vector<DrawVertex>& vertices() const { return m_vertices; }
+    // For the renderer to finish texture coordinates in place once the
+    // signature is taken; the next Build starts over.
+    std::vector<DrawVertex>& vertices() { return m_vertices; }
     const std::vector<int>& indices() const { return m_indices; }
     const std::vector<DrawBatch>& batches() const { return m_batches; }
     const std::vector<PixelRect>& clips() const { return m_clips; }
@@ -89,6 +92,7 @@ private:
     void AddFan(const Affine2& world, const Corner* v, int n, Color top, Color bottom, float yTop, float yBottom,
                 const TextureCache::Place* place);
     void Mix(uint64_t v);
+    void MixBytes(const void* data, size_t size);
     // The polygon cut to the current item's turned masks, into m_cut; false when nothing is left.
     bool CutToMasks(const Affine2& world, const Corner* v, int n);
 

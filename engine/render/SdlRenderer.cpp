@@ -141,7 +141,7 @@ void SdlRenderer::Submit() {
     SDL_RenderClear(m_renderer);
     // Atlas pages are found, and their texel coordinates made 0..1, now: a
     // page may have grown while the frame was built.
-    m_out.assign(m_batcher.vertices().begin(), m_batcher.vertices().end());
+    std::vector<DrawVertex>& out = m_batcher.vertices();
     for (const DrawBatch& b : m_batcher.batches()) {
         if (!b.texels) continue;
         // Every vertex handed over must be in range, drawn or not.
@@ -149,12 +149,12 @@ void SdlRenderer::Submit() {
         const bool page = m_cache->AtlasPage(b.textureId, size) && size > 0;
         const float k = page ? 1.0f / static_cast<float>(size) : 0.0f;
         for (int i = b.firstVertex; i < b.firstVertex + b.vertexCount; ++i) {
-            m_out[static_cast<size_t>(i)].u *= k;
-            m_out[static_cast<size_t>(i)].v *= k;
+            out[static_cast<size_t>(i)].u *= k;
+            out[static_cast<size_t>(i)].v *= k;
         }
     }
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_out.data());
-    const int vertexCount = static_cast<int>(m_out.size());
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(out.data());
+    const int vertexCount = static_cast<int>(out.size());
     int clip = -1;
     for (const DrawBatch& b : m_batcher.batches()) {
         int size = 0;

@@ -79,7 +79,6 @@ private:
     std::unique_ptr<PaintAhead> m_ahead; // until the first frame is drawn
     std::unique_ptr<Textures> m_textures;
     DrawBatcher m_batcher;
-    std::vector<DrawVertex> m_out; // the batches' vertices as submitted
     float m_scale = 1, m_ox = 0, m_oy = 0;
     int m_outW = 0, m_outH = 0;
     Color m_clear{0, 0, 0, 1};
