@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/GameProcess.h"
+
 namespace {
 
 // User plus system time of a process so far, in seconds.
@@ -41,44 +43,24 @@ double CpuSeconds(pid_t pid) {
 
 // The share of one core the game used over `seconds` after its first frame.
 double Measure(const std::string& exe, const std::string& dataDir, const std::string& scene, double seconds) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDERR_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execl(exe.c_str(), exe.c_str(), "--data-dir", dataDir.c_str(), "--scene", scene.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string seen;
-    char buf[512];
-    ssize_t n;
-    while (seen.find("first frame presented") == std::string::npos && (n = read(fds[0], buf, sizeof buf)) > 0)
-        seen.append(buf, static_cast<size_t>(n));
-    // Keep reading its log so it never blocks on a full pipe.
-    std::thread drain([fd = fds[0]] {
-        char b[512];
-        while (read(fd, b, sizeof b) > 0) {
-        }
-    });
+    const qvbench::GameProcess child = qvbench::GameProcess::Start({exe, "--data-dir", dataDir, "--scene", scene});
+    if (child.pid < 0) return -1;
+    const bool shown = child.WaitFor(qvbench::kFirstFrame);
+    std::thread drain([&child] { child.Drain(); });
     double share = -1;
-    if (seen.find("first frame presented") != std::string::npos) {
-        const double before = CpuSeconds(pid);
+    if (shown) {
+        const double before = CpuSeconds(child.pid);
         const auto t0 = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        const double used = CpuSeconds(pid) - before;
+        const double used = CpuSeconds(child.pid) - before;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         share = used / wall;
     }
-    kill(pid, SIGTERM);
+    kill(child.pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(child.pid, &status, 0);
     drain.join();
-    close(fds[0]);
+    close(child.log);
     return share;
 }
 

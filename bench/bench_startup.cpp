@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/GameProcess.h"
+
 namespace {
 
 struct Run {
@@ -27,39 +29,17 @@ struct Run {
 };
 
 Run OneRun(const std::vector<std::string>& argv) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
     const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDERR_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string seen;
-    char buf[512];
+    const qvbench::GameProcess child = qvbench::GameProcess::Start(argv);
+    if (child.pid < 0) return {};
     Run run;
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) {
-        seen.append(buf, static_cast<size_t>(n));
-        if (seen.find("first frame presented") != std::string::npos) {
-            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            break;
-        }
-    }
-    while (read(fds[0], buf, sizeof buf) > 0) {
-    }
-    close(fds[0]);
+    if (child.WaitFor(qvbench::kFirstFrame))
+        run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    child.Drain();
+    close(child.log);
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    wait4(child.pid, &status, 0, &usage);
     run.peakMb = usage.ru_maxrss / 1024.0; // kilobytes on Linux
     return run;
 }

@@ -54,6 +54,15 @@ protected:
         if (outline) t->SetOutline(Color::Black(), 2);
         return t;
     }
+    // A fresh scene built by `build`, drawn once headless.
+    std::unique_ptr<HeadlessRenderer> Rendered(const std::function<void()>& build) {
+        Engine::Reset();
+        SetUp();
+        build();
+        auto r = std::make_unique<HeadlessRenderer>();
+        r->Render();
+        return r;
+    }
     GameObject* Masked(Vec2 pos, Vec2 size) {
         GameObject* view = Sprite(canvas, "", pos, size)->gameObject();
         view->AddComponent<Mask>()->SetShowMaskGraphic(false);
@@ -96,13 +105,9 @@ TEST_F(Batching, WhatLiesOutsideTheCanvasOrItsClipIsLeftOut) {
         {"text spilling in over the edge", [&] { Label(canvas, {-420, 0}, false); }, 1, 0},
     };
     for (const Case& c : cases) {
-        Engine::Reset();
-        SetUp();
-        c.build();
-        HeadlessRenderer r;
-        r.Render();
-        EXPECT_EQ(r.drawCalls(), c.drawn) << c.name;
-        EXPECT_EQ(r.batcher().culled(), c.culled) << c.name;
+        const auto r = Rendered(c.build);
+        EXPECT_EQ(r->drawCalls(), c.drawn) << c.name;
+        EXPECT_EQ(r->batcher().culled(), c.culled) << c.name;
     }
 }
 
@@ -152,14 +157,7 @@ TEST_F(Batching, ConsecutiveItemsOfOneTextureAndClipShareACall) {
          2},
         {"text and its outline", [&] { Label(canvas, {0, 0}, true); }, 2},
     };
-    for (const Case& c : cases) {
-        Engine::Reset();
-        SetUp();
-        c.build();
-        HeadlessRenderer r;
-        r.Render();
-        EXPECT_EQ(r.drawCalls(), c.calls) << c.name;
-    }
+    for (const Case& c : cases) EXPECT_EQ(Rendered(c.build)->drawCalls(), c.calls) << c.name;
 }
 
 TEST_F(Batching, AWindowMakesTheCallsTheHeadlessRendererCounts) {

@@ -5,20 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRegistry.h"
+#include "support/SpritePaint.h"
 
 using namespace engine;
+using qvtest::NearColor;
+using qvtest::PaintSprite;
 
 namespace {
 
-PixelCanvas Paint(std::string_view name, int w, int h, float ppu = 1) {
-    PixelCanvas c(w, h);
-    SpriteRegistry::Get().Paint(name, c, ppu);
-    return c;
-}
-
-bool Near(Color a, Color b, float tol = 0.06f) {
-    return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
-}
 
 // Captures warnings for one test.
 struct LogCapture {
@@ -41,7 +35,7 @@ TEST_F(Painter, TheEngineAloneKnowsOnlyThePlainShapes) {
     SpriteRegistry& reg = SpriteRegistry::Get();
     for (const char* n : {"white", "mask", "circle", "rounded"}) {
         EXPECT_TRUE(reg.Has(n)) << n;
-        EXPECT_TRUE(Paint(n, 16, 16).AnyOpaque()) << n;
+        EXPECT_TRUE(PaintSprite(n, 16, 16).AnyOpaque()) << n;
     }
     for (const char* n : {"panel", "button_primary", "card_h_1", "icon_coin", "bg_sky"}) EXPECT_FALSE(reg.Has(n)) << n;
 }
@@ -68,18 +62,18 @@ TEST_F(Painter, GameSpritesRegisterByNamePrefixAndBitmap) {
     }, {64, 64});
     reg.RegisterPrefix("booster_wild", [&](PixelCanvas& c, std::string_view, float) { c.Clear(Color::Hex(0xFF00FF)); },
                        {64, 64});
-    EXPECT_TRUE(Near(Paint("booster_bomb", 8, 8).Get(4, 4), Color::Hex(0x00FF00)));
+    EXPECT_TRUE(NearColor(PaintSprite("booster_bomb", 8, 8).Get(4, 4), Color::Hex(0x00FF00)));
     EXPECT_EQ(painted, "booster_bomb");
-    EXPECT_TRUE(Near(Paint("booster_wild_2", 8, 8).Get(4, 4), Color::Hex(0xFF00FF))); // the longer prefix
+    EXPECT_TRUE(NearColor(PaintSprite("booster_wild_2", 8, 8).Get(4, 4), Color::Hex(0xFF00FF))); // the longer prefix
 
     PixelCanvas advert(2, 1);
     advert.Blend(0, 0, Color::Hex(0xFF0000), 1);
     advert.Blend(1, 0, Color::Hex(0x0000FF), 1);
     reg.RegisterBitmap("advert_7", std::move(advert));
     EXPECT_EQ(reg.NativeSize("advert_7"), (Vec2{2, 1}));
-    const PixelCanvas big = Paint("advert_7", 40, 20);
-    EXPECT_TRUE(Near(big.Get(2, 10), Color::Hex(0xFF0000)));
-    EXPECT_TRUE(Near(big.Get(37, 10), Color::Hex(0x0000FF)));
+    const PixelCanvas big = PaintSprite("advert_7", 40, 20);
+    EXPECT_TRUE(NearColor(big.Get(2, 10), Color::Hex(0xFF0000)));
+    EXPECT_TRUE(NearColor(big.Get(37, 10), Color::Hex(0x0000FF)));
     EXPECT_EQ(changed, (std::vector<std::string>{"booster_", "booster_wild", "advert_7"}));
     watching.Reset();
 }

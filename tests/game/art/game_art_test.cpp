@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "engine/render/SpriteRegistry.h"
+#include "support/SpritePaint.h"
 #include "engine/ui/Palette.h"
 #include "game/art/CardPainter.h"
 #include "game/art/GameArt.h"
 
 using namespace engine;
+using qvtest::NearColor;
+using qvtest::PaintSprite;
 
 namespace {
 
@@ -23,15 +26,6 @@ uint64_t HashOf(const PixelCanvas& c) {
     return h;
 }
 
-PixelCanvas Paint(std::string_view name, int w, int h, float ppu = 1) {
-    PixelCanvas c(w, h);
-    SpriteRegistry::Get().Paint(name, c, ppu);
-    return c;
-}
-
-bool Near(Color a, Color b, float tol = 0.06f) {
-    return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
-}
 
 class Art : public ::testing::Test {
 protected:
@@ -49,20 +43,20 @@ TEST_F(Art, RegisteredByNameEachPaintsItsOwnNonEmptyImage) {
     std::set<uint64_t> seen;
     for (const char* n : names) {
         ASSERT_TRUE(SpriteRegistry::Get().Has(n)) << n;
-        const PixelCanvas c = Paint(n, 112, 158);
+        const PixelCanvas c = PaintSprite(n, 112, 158);
         EXPECT_TRUE(c.AnyOpaque()) << n;
         EXPECT_TRUE(seen.insert(HashOf(c)).second) << n << " looks like another sprite";
     }
 }
 
 TEST_F(Art, ButtonsUseThePaletteGradientAndOutline) {
-    const PixelCanvas c = Paint("button_primary", 240, 96);
-    EXPECT_TRUE(Near(c.Get(120, 10), Palette::Of(PaletteRole::PrimaryTop), 0.08f));
-    EXPECT_TRUE(Near(c.Get(120, 86), Palette::Of(PaletteRole::PrimaryBottom), 0.08f));
-    EXPECT_TRUE(Near(c.Get(1, 48), Palette::Of(PaletteRole::PrimaryOutline), 0.12f));
+    const PixelCanvas c = PaintSprite("button_primary", 240, 96);
+    EXPECT_TRUE(NearColor(c.Get(120, 10), Palette::Of(PaletteRole::PrimaryTop), 0.08f));
+    EXPECT_TRUE(NearColor(c.Get(120, 86), Palette::Of(PaletteRole::PrimaryBottom), 0.08f));
+    EXPECT_TRUE(NearColor(c.Get(1, 48), Palette::Of(PaletteRole::PrimaryOutline), 0.12f));
     EXPECT_EQ(c.Get(0, 0).a, 0.0f); // rounded corner
-    const PixelCanvas s = Paint("button_secondary", 240, 96);
-    EXPECT_TRUE(Near(s.Get(120, 10), Palette::Of(PaletteRole::SecondaryTop), 0.08f));
+    const PixelCanvas s = PaintSprite("button_secondary", 240, 96);
+    EXPECT_TRUE(NearColor(s.Get(120, 10), Palette::Of(PaletteRole::SecondaryTop), 0.08f));
 }
 
 TEST_F(Art, CardsShowTheirSuitColourAndBack) {
@@ -70,17 +64,17 @@ TEST_F(Art, CardsShowTheirSuitColourAndBack) {
         int n = 0;
         for (int y = 0; y < c.height(); ++y)
             for (int x = 0; x < c.width(); ++x)
-                if (c.Get(x, y).a > 0.9f && Near(c.Get(x, y), want, 0.1f)) ++n;
+                if (c.Get(x, y).a > 0.9f && NearColor(c.Get(x, y), want, 0.1f)) ++n;
         return n;
     };
-    const PixelCanvas heart = Paint("card_h_5", 112, 158);
-    const PixelCanvas spade = Paint("card_s_5", 112, 158);
+    const PixelCanvas heart = PaintSprite("card_h_5", 112, 158);
+    const PixelCanvas spade = PaintSprite("card_s_5", 112, 158);
     EXPECT_GT(countNear(heart, Palette::Of(PaletteRole::CardRed)), 500);
     EXPECT_EQ(countNear(heart, Palette::Of(PaletteRole::CardBlack)), 0);
     EXPECT_GT(countNear(spade, Palette::Of(PaletteRole::CardBlack)), 500);
-    EXPECT_TRUE(Near(heart.Get(56, 150), Color::White()));
-    const PixelCanvas back = Paint("card_back", 112, 158);
-    EXPECT_TRUE(Near(back.Get(3, 79), Palette::Of(PaletteRole::CardBackBorder)));
+    EXPECT_TRUE(NearColor(heart.Get(56, 150), Color::White()));
+    const PixelCanvas back = PaintSprite("card_back", 112, 158);
+    EXPECT_TRUE(NearColor(back.Get(3, 79), Palette::Of(PaletteRole::CardBackBorder)));
     EXPECT_GT(countNear(back, Palette::Of(PaletteRole::CardBack)), 2000);
     EXPECT_GT(countNear(back, Palette::Of(PaletteRole::CardBackLattice)), 300);
 }
