@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/DrawCost.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,8 @@ std::unique_ptr<PaintAhead> PaintAhead::Start(int outputWidth, int outputHeight)
     SpriteJob sprite;
     TextJob text;
     for (const UIDrawItem& item : list.items()) {
-        if (!DrawCost::Shows(item)) continue;
+        // What the first frame leaves out is not painted for it either.
+        if (!DrawCost::Shows(item) || !DrawBatcher::InView(item)) continue;
         if (item.graphic->kind() == Graphic::Kind::Image) {
             if (sprite.Describe(static_cast<const Image&>(*item.graphic), item.world, scale) &&
                 ahead->m_spriteIndex.emplace(sprite.key, ahead->m_sprites.size()).second)

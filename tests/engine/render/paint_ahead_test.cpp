@@ -88,6 +88,7 @@ TEST_F(PaintAheadTest, FirstFrameUsesWhatWasPaintedAheadOnce) {
     Sprite("counted_a", {200, 300}, {100, 100}); // the same texture: painted once
     Sprite("counted_b", {0, 0}, {300, 150});
     Sprite("", {0, 500}, {50, 50}); // a plain rectangle needs nothing
+    Sprite("counted_b", {0, 2000}, {80, 80}); // off the canvas: the frame leaves it out
     const bool fonts = FontLibrary::Get().Available(FontFace::Latin);
     if (fonts) Label("Ready");
 
