@@ -36,7 +36,8 @@ TEST(Window, KeepsItsSystemWindowWhenItsRendererStarts) {
     EXPECT_EQ(X11Window(window), before);
     renderer.reset();
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Video stays up until the process ends: quitting it unloads the GL driver, whose lifetime
+    // allocations the leak checker could then no longer tell apart from ours.
 }
 
 } // namespace
