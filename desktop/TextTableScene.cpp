@@ -29,10 +29,11 @@ struct Rows {
 // Short and long texts, a joined fragment, a manager name and a percent sign.
 Rows MallRows() { return {MallTextTable::langStrings(), 1, {89, 85, 120, 192}}; }
 
-// A long sentence, a fragment a time follows, a player's name from the first table; a
-// number written the language's way and a tutorial line from the second.
+// A question, a fragment a time follows, a player's name from the first table; a number
+// written the language's way and a tutorial line from the second. Five lines a language
+// leave room for the tall line boxes of the Arabic-script faces.
 std::vector<Rows> CardRows() {
-    return {{SolitaireTextTable::langStrings(), 3, {10, 49, 120}}, {LanguageString1::langStrings(), 1, {180, 26}}};
+    return {{SolitaireTextTable::langStrings(), 3, {11, 49, 120}}, {LanguageString1::langStrings(), 1, {180}}};
 }
 
 void Build(const std::vector<Rows>& blocks, const std::vector<int>& languages) {
