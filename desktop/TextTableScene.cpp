@@ -55,7 +55,9 @@ void Build(const std::vector<Rows>& blocks, const std::vector<int>& languages) {
         y -= lineHeight;
         for (const Rows& block : blocks) {
             for (int row : block.rows) {
-                Text* t = UiBuilder::Label(panel, block.table.Cell(row, language), {0, y}, {640, lineHeight},
+                // Only the width may shrink a text: the Arabic-script faces have taller line boxes than
+                // their letters need, and a fit to the line's height would draw them smaller than the rest.
+                Text* t = UiBuilder::Label(panel, block.table.Cell(row, language), {0, y}, {640, 2 * lineHeight},
                                            Text::kSmallSize, PaletteRole::TextOnPanel);
                 t->SetBestFit(true, 14);
                 y -= lineHeight;
