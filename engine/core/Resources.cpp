@@ -14,6 +14,11 @@ void Resources::Register(const std::string& path, std::function<GameObject*(Game
     Table()[path] = Template{path, std::move(build)};
 }
 
+Action<GameObject*>& Resources::built() {
+    static Action<GameObject*> a;
+    return a;
+}
+
 bool Resources::Has(const std::string& path) { return Table().count(path) != 0; }
 
 const Template* Resources::Load(const std::string& path) {
@@ -39,6 +44,7 @@ GameObject* Resources::Instantiate(const Template& t, GameObject* parent) {
     if (obj->parent() != parent) obj->SetParent(parent);
     const size_t slash = t.path.rfind('/');
     obj->SetName(slash == std::string::npos ? t.path : t.path.substr(slash + 1));
+    built().Invoke(obj);
     return obj;
 }
 

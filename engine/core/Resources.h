@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Action.h"
+
 namespace engine {
 
 class GameObject;
@@ -25,6 +27,9 @@ public:
     // line) for an unknown path.
     static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
     static GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
+    // A tree was put together after start (a template instantiated, a panel
+    // built): a renderer paints its sprites ahead of the frame that shows it.
+    static Action<GameObject*>& built();
 
 private:
     static std::map<std::string, Template>& Table();

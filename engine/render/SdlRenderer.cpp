@@ -6,12 +6,16 @@
 
 #include <SDL.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UICoordinates.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace engine {
 namespace {
@@ -33,7 +37,8 @@ public:
     TextureCache::Entry* Sprite(const SpriteJob& job) override {
         if (TextureCache::Entry* e = m_r.m_cache->Find(job.key, m_r.m_frame)) return e;
         PixelCanvas canvas;
-        if (!m_r.m_ahead || !m_r.m_ahead->TakeSprite(job.key, canvas)) canvas = job.Paint();
+        if (!(m_r.m_ahead && m_r.m_ahead->TakeSprite(job.key, canvas)) && !m_r.m_queue.Take(job.key, canvas))
+            canvas = job.Paint();
         return m_r.m_cache->Insert(job.key, canvas, nullptr, m_r.m_frame, true);
     }
     TextureCache::Entry* Text(const TextJob& job) override {
@@ -82,8 +87,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_spriteSub = SpriteRegistry::Get().changed.Subscribe([this](const std::string& name) {
         m_cache->DropPrefix("s|" + name);
+        m_queue.Drop(name);
         m_invalid = true;
     });
+    m_builtSub = Resources::built().Subscribe([this](GameObject* root) { PaintAheadOf(root); });
     UpdateView();
 }
 
@@ -171,6 +178,24 @@ void SdlRenderer::Submit() {
             Log::Warning(std::string("SdlRenderer: a batch was not drawn: ") + SDL_GetError());
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlRenderer::PaintAheadOf(const GameObject* root) {
+    if (!root) return;
+    const Vec2 out = outputSize();
+    const float scale = CanvasScale(static_cast<int>(out.x), static_cast<int>(out.y));
+    UIDrawList list;
+    list.Build();
+    SpriteJob job;
+    for (const UIDrawItem& item : list.items()) {
+        // Shown or not yet (a panel fading in), as long as it is in view.
+        if (!item.visible || item.graphic->kind() != Graphic::Kind::Image || !DrawBatcher::InView(item)) continue;
+        const GameObject* go = item.graphic->gameObject();
+        while (go && go != root) go = go->parent();
+        if (!go || !job.Describe(static_cast<const Image&>(*item.graphic), item.world, scale)) continue;
+        if (m_cache->Contains(job.key) || m_queue.Has(job.key)) continue;
+        m_queue.Queue(job, SpriteRegistry::Get().PainterOf(job.sprite));
+    }
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(m_renderer); }

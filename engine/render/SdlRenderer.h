@@ -8,6 +8,7 @@
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PaintAhead.h"
+#include "engine/render/PaintQueue.h"
 #include "engine/render/PixelCanvas.h"
 
 struct SDL_Renderer;
@@ -17,6 +18,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class GameObject;
 class TextureCache;
 
 // Draws the UI trees of the loaded scenes with SDL_Renderer: the 720 x 1280
@@ -66,17 +68,21 @@ public:
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     size_t cachedTextures() const;
     const TextureCache& cache() const { return *m_cache; }
+    // Sprites of trees built after start (Resources::built), painted ahead.
+    PaintQueue& paintQueue() { return m_queue; }
 
 private:
     class Textures;
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
     void UpdateView();
     void Submit();
+    void PaintAheadOf(const GameObject* root);
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;
     std::unique_ptr<TextureCache> m_cache;
     std::unique_ptr<PaintAhead> m_ahead; // until the first frame is drawn
+    PaintQueue m_queue;
     std::unique_ptr<Textures> m_textures;
     DrawBatcher m_batcher;
     float m_scale = 1, m_ox = 0, m_oy = 0;
@@ -86,7 +92,7 @@ private:
     uint64_t m_drawn = 0; // signature of the picture on the target
     bool m_changed = false;
     bool m_invalid = true;
-    Subscription m_spriteSub;
+    Subscription m_spriteSub, m_builtSub;
 };
 
 } // namespace engine

@@ -76,4 +76,10 @@ PixelCanvas SpriteJob::Paint() const {
     return canvas;
 }
 
+PixelCanvas SpriteJob::Paint(const SpriteRegistry::Painter& painter) const {
+    PixelCanvas canvas(width, height);
+    SpriteRegistry::PaintWith(painter, sprite, canvas, pixelsPerUnit);
+    return canvas;
+}
+
 } // namespace engine

@@ -30,6 +30,8 @@ struct SpriteJob {
     // has no sprite (a plain rectangle needs no texture).
     bool Describe(const Image& image, const Affine2& world, float scale);
     PixelCanvas Paint() const;
+    // The same with a painter taken from the registry beforehand (any thread).
+    PixelCanvas Paint(const SpriteRegistry::Painter& painter) const;
 
     static constexpr int kMaxTexture = 4096;
     // A scale factor rounded to half-octave steps, within 1/4 .. 4.

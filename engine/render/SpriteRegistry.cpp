@@ -89,12 +89,26 @@ bool SpriteRegistry::Paint(std::string_view name, PixelCanvas& canvas, float pix
         e->painter(canvas, name, pixelsPerUnit);
         return true;
     }
-    if (m_warned.find(name) == m_warned.end()) {
-        m_warned.emplace(name);
-        Log::Warning("SpriteRegistry: no sprite named '" + std::string(name) + "', drawn as a placeholder");
-    }
+    WarnUnknown(name);
     SpritePainter::Placeholder(canvas, pixelsPerUnit);
     return false;
+}
+
+SpriteRegistry::Painter SpriteRegistry::PainterOf(std::string_view name) const {
+    if (const Entry* e = Find(name)) return e->painter;
+    WarnUnknown(name);
+    return [](PixelCanvas& canvas, std::string_view, float ppu) { SpritePainter::Placeholder(canvas, ppu); };
+}
+
+void SpriteRegistry::PaintWith(const Painter& painter, std::string_view name, PixelCanvas& canvas, float ppu) {
+    s_paints.fetch_add(1, std::memory_order_relaxed);
+    painter(canvas, name, ppu);
+}
+
+void SpriteRegistry::WarnUnknown(std::string_view name) const {
+    if (m_warned.find(name) != m_warned.end()) return;
+    m_warned.emplace(name);
+    Log::Warning("SpriteRegistry: no sprite named '" + std::string(name) + "', drawn as a placeholder");
 }
 
 void SpriteRegistry::Reset() {

@@ -53,6 +53,12 @@ public:
     // Paints `name`; an unknown name is logged once and painted as a plain
     // grey placeholder. False when the name is unknown.
     bool Paint(std::string_view name, PixelCanvas& canvas, float pixelsPerUnit) const;
+    // A copy of what paints `name` (the placeholder, logged once, for an
+    // unknown name), for another thread: painting with it needs the registry
+    // no more.
+    Painter PainterOf(std::string_view name) const;
+    // Paints with a painter from PainterOf, on any thread (counted in paints()).
+    static void PaintWith(const Painter& painter, std::string_view name, PixelCanvas& canvas, float pixelsPerUnit);
 
     // A name's drawing changed (re-registered, bitmap replaced): cached
     // textures of every name starting with it must go ("" is all).
@@ -73,6 +79,7 @@ private:
     };
     Entry* FindMutable(std::string_view name);
     const Entry* Find(std::string_view name) const;
+    void WarnUnknown(std::string_view name) const;
 
     std::map<std::string, Entry, std::less<>> m_exact;
     std::map<std::string, Entry, std::less<>> m_prefix;

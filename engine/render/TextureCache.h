@@ -53,6 +53,7 @@ public:
 
     // Null when absent; marks the entry used in `frame`.
     Entry* Find(const std::string& key, int64_t frame);
+    bool Contains(const std::string& key) const { return m_entries.count(key) != 0; }
     // Uploads the images (an empty outline is skipped); `atlas`: a small
     // enough fill shares an atlas page.
     Entry* Insert(const std::string& key, const PixelCanvas& fill, const PixelCanvas* outline, int64_t frame,

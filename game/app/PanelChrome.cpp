@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,22 @@
 #include "game/art/PanelPainter.h"
 
 using namespace engine;
+
+namespace {
+
+// A tree just added has its sprites painted ahead, at the scale its panel
+// pops in at and, when that differs, at the one it settles at: the pop
+// shows both texture sizes within a few frames.
+void PaintAhead(GameObject* tree, Transform& popping) {
+    Resources::built().Invoke(tree);
+    const Vec3 scale = popping.localScale();
+    if (scale.x == 1 && scale.y == 1) return;
+    popping.SetLocalScale(1.0f);
+    Resources::built().Invoke(tree);
+    popping.SetLocalScale(scale);
+}
+
+} // namespace
 
 GameObject* PanelChrome::Open(const std::string& name, const std::string& sortingLayer, int sortingOrder) {
     GameObject* root = UiBuilder::Stretched(name, nullptr);
@@ -27,6 +44,7 @@ GameObject* PanelChrome::Open(const std::string& name, const std::string& sortin
     mask->SetSprite("mask");
     mask->SetColor(Color{1, 1, 1, 0});
     UITweens::DOFade(*mask, kMaskAlpha, kMaskFadeSeconds);
+    Resources::built().Invoke(root);
     return root;
 }
 
@@ -36,6 +54,7 @@ GameObject* PanelChrome::Panel(GameObject* root, Vec2 size, const std::string& t
     UiBuilder::Outlined(t);
     panel->transform().SetLocalScale(kOpenScale);
     Tweens::DOScale(panel->transform(), 1.0f, kOpenSeconds).SetEase(Ease::OutBack);
+    PaintAhead(panel, panel->transform());
     return panel;
 }
 
@@ -55,6 +74,7 @@ Button* PanelChrome::AddButton(GameObject* parent, const std::string& sprite, co
     t->SetBestFit(true, Text::kSmallSize);
     t->SetRaycastTarget(false);
     UiBuilder::Outlined(t);
+    PaintAhead(go, parent->transform());
     return button;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenFrame.h"
 
 using namespace engine;
 
@@ -26,14 +27,10 @@ std::map<std::string, std::atomic<int>>& Painted() {
     return counts;
 }
 
-class PaintAheadTest : public qvtest::EngineFixture {
+class PaintAheadTest : public qvtest::OffscreenFixture {
 protected:
-    static constexpr int kW = 360, kH = 640;
-    GameObject* canvas = nullptr;
-
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        EngineFixture::SetUp();
+        OffscreenFixture::SetUp();
         for (const char* name : {"counted_a", "counted_b"}) {
             Painted()[name] = 0;
             SpriteRegistry::Get().Register(
@@ -44,12 +41,6 @@ protected:
                 },
                 {64, 64});
         }
-        canvas = GameObject::Create("canvas");
-        canvas->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        SpriteRegistry::Get().Reset();
     }
     Image* Sprite(const std::string& name, Vec2 pos, Vec2 size) {
         GameObject* go = GameObject::Create(name, canvas);
@@ -69,18 +60,8 @@ protected:
         t->SetOutline(Color::Black(), 2);
     }
     // The first frame of a new renderer, with or without work painted ahead.
-    static PixelCanvas FirstFrame(std::unique_ptr<PaintAhead> ahead) {
-        auto r = SdlRenderer::Offscreen(kW, kH);
-        EXPECT_TRUE(r);
-        if (!r) return {};
-        r->Adopt(std::move(ahead));
-        r->Render();
-        return r->ReadPixels();
-    }
-    static bool Same(const PixelCanvas& a, const PixelCanvas& b) {
-        return a.width() == b.width() && a.height() == b.height() &&
-               std::equal(a.data(), a.data() + a.pitch() * a.height(), b.data());
-    }
+    static PixelCanvas FirstFrame(std::unique_ptr<PaintAhead> ahead) { return qvtest::FirstFrame(kW, kH, std::move(ahead)); }
+    static bool Same(const PixelCanvas& a, const PixelCanvas& b) { return qvtest::SamePixels(a, b); }
 };
 
 TEST_F(PaintAheadTest, FirstFrameUsesWhatWasPaintedAheadOnce) {

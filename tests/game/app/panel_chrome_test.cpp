@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +14,7 @@
 #include "engine/ui/SortingLayers.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/PanelChrome.h"
+#include "game/art/GameArt.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -77,6 +83,34 @@ TEST_F(PanelChromeTest, TitleSitsInTheTitleBarWhateverThePanelHeight) {
     // borders (100 top, 40 bottom); a shorter one shrinks them alike.
     const Case cases[] = {{500, 202}, {800, 352}, {140, 22}, {70, 11}};
     for (const Case& c : cases) EXPECT_NEAR(PanelChrome::TitleY({600, c.height}), c.titleY, 1e-3f) << c.height;
+}
+
+// A panel opened after start has its sprites painted off the main thread:
+// neither its first frame nor those of its pop paint any.
+TEST(PanelChromePaintAhead, OpeningAPanelLeavesTheFramesNothingToPaint) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Engine::Reset();
+    GameArt::Register();
+    SortingLayers::Reset();
+    GameObject::Create("game")->AddComponent<Canvas>();
+    auto renderer = SdlRenderer::Offscreen(360, 640);
+    ASSERT_TRUE(renderer);
+    renderer->Render();
+
+    GameObject* root = PanelChrome::Open("Shop", "Default", 10);
+    GameObject* panel = PanelChrome::Panel(root, {600, 500}, "Shop");
+    PanelChrome::AddButton(panel, "button_secondary", "Close", {0, -150}, {240, 100}, [] {});
+    ASSERT_TRUE(renderer->paintQueue().WaitIdle(std::chrono::seconds(10)));
+    const uint64_t painted = SpriteRegistry::paints();
+    for (float t = 0; t < PanelChrome::kOpenSeconds + PanelChrome::kMaskFadeSeconds; t += 1.0f / 60) {
+        Engine::Get().Tick(1.0f / 60);
+        renderer->Render();
+    }
+    EXPECT_EQ(SpriteRegistry::paints(), painted);
+    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1);
+    renderer.reset();
+    Engine::Reset();
+    SpriteRegistry::Get().Reset();
 }
 
 } // namespace

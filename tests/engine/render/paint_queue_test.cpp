@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/PaintQueue.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpritePainter.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/Image.h"
+#include "support/OffscreenFrame.h"
+
+using namespace engine;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Paints of each test sprite, by the thread they ran on.
+struct Counts {
+    std::atomic<int> main{0}, worker{0};
+};
+std::map<std::string, Counts>& Painted() {
+    static std::map<std::string, Counts> counts;
+    return counts;
+}
+std::thread::id g_main;
+
+SpriteRegistry::Painter Counting(const std::string& name, Color colour, bool withText = false) {
+    return [name, colour, withText](PixelCanvas& c, std::string_view, float) {
+        Counts& n = Painted()[name];
+        ++(std::this_thread::get_id() == g_main ? n.main : n.worker);
+        c.Clear(colour);
+        if (withText) SpritePainter::Label(c, "7", c.width() / 2.0f, c.height() / 2.0f, 20, Color::Black(), true);
+    };
+}
+
+class PaintQueueTest : public qvtest::OffscreenFixture {
+protected:
+    void SetUp() override {
+        OffscreenFixture::SetUp();
+        g_main = std::this_thread::get_id();
+        Painted().clear();
+        for (const char* name : {"q_orange", "q_blue", "q_rank"}) Painted()[name];
+        SpriteRegistry& reg = SpriteRegistry::Get();
+        reg.Register("q_orange", Counting("q_orange", Color::Hex(0xFF8800)), {64, 64});
+        reg.Register("q_blue", Counting("q_blue", Color::Hex(0x0088FF)), {64, 64});
+        reg.Register("q_rank", Counting("q_rank", Color::White(), true), {64, 64});
+        // A tree of the three sprites, one of them twice and one off the canvas.
+        Resources::Register("Test/PaintQueueTree", [](GameObject* parent) {
+            GameObject* tree = GameObject::Create("tree", parent);
+            const struct {
+                const char* sprite;
+                Vec2 pos, size;
+            } parts[] = {{"q_orange", {-150, 300}, {100, 100}},
+                         {"q_orange", {150, 300}, {100, 100}},
+                         {"q_blue", {0, 0}, {300, 150}},
+                         {"q_rank", {0, -300}, {120, 160}},
+                         {"q_blue", {0, 2000}, {80, 80}}};
+            for (const auto& p : parts) {
+                GameObject* go = GameObject::Create(p.sprite, tree);
+                go->transform().SetLocalPosition({p.pos.x, p.pos.y, 0});
+                go->transform().SetSize(p.size);
+                go->AddComponent<Image>()->SetSprite(p.sprite);
+            }
+            return tree;
+        });
+    }
+    // What a renderer that saw nothing built draws (it paints everything itself).
+    static PixelCanvas PaintedByTheFrame() { return qvtest::FirstFrame(kW, kH); }
+};
+
+TEST_F(PaintQueueTest, ATreeBuiltAfterStartIsPaintedOffTheMainThread) {
+    auto r = SdlRenderer::Offscreen(kW, kH);
+    ASSERT_TRUE(r);
+    r->Render();
+    ASSERT_TRUE(Resources::Instantiate("Test/PaintQueueTree", canvas));
+    ASSERT_TRUE(r->paintQueue().WaitIdle(10s));
+    EXPECT_EQ(Painted()["q_orange"].worker, 1);
+    EXPECT_EQ(Painted()["q_blue"].worker, 1) << "painted once, and not for the one out of view";
+    EXPECT_EQ(Painted()["q_orange"].main + Painted()["q_blue"].main, 0);
+
+    r->Render();
+    EXPECT_EQ(Painted()["q_orange"].main + Painted()["q_blue"].main, 0) << "the frame uses what the worker painted";
+    EXPECT_EQ(Painted()["q_rank"].main, 1) << "a sprite with text is painted by the frame";
+    EXPECT_EQ(Painted()["q_rank"].worker, 1) << "the worker stopped at the text";
+    EXPECT_TRUE(qvtest::SamePixels(r->ReadPixels(), PaintedByTheFrame()));
+}
+
+TEST_F(PaintQueueTest, ASpriteChangedMeanwhileIsPaintedAnewByTheFrame) {
+    auto r = SdlRenderer::Offscreen(kW, kH);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(Resources::Instantiate("Test/PaintQueueTree", canvas));
+    ASSERT_TRUE(r->paintQueue().WaitIdle(10s));
+    SpriteRegistry::Get().Register("q_orange", Counting("q_orange", Color::Hex(0x22AA22)), {64, 64});
+    r->Render();
+    EXPECT_EQ(Painted()["q_orange"].main, 1);
+    EXPECT_EQ(Painted()["q_blue"].main, 0);
+    const PixelCanvas frame = r->ReadPixels();
+    EXPECT_TRUE(qvtest::SamePixels(frame, PaintedByTheFrame()));
+    // The left orange sprite's centre (canvas x -150, y 300 at half scale) shows the new green.
+    const uint8_t* px = frame.data() + (kH / 2 - 150) * frame.pitch() + (kW / 2 - 75) * 4;
+    EXPECT_GT(px[1], px[0]);
+}
+
+// The frame waits only for a sprite being painted; one not started yet it paints itself.
+TEST_F(PaintQueueTest, TakeWaitsOnlyForWhatIsBeingPainted) {
+    std::promise<void> started, release;
+    std::shared_future<void> go = release.get_future().share();
+    std::atomic<int> secondPaints{0};
+    PaintQueue queue;
+    SpriteJob first, second;
+    first.key = "first";
+    second.key = "second";
+    first.width = first.height = second.width = second.height = 8;
+    queue.Queue(first, [&started, go](PixelCanvas& c, std::string_view, float) {
+        started.set_value();
+        go.wait();
+        c.Clear(Color::White());
+    });
+    queue.Queue(second, [&secondPaints](PixelCanvas&, std::string_view, float) { ++secondPaints; });
+    ASSERT_EQ(started.get_future().wait_for(10s), std::future_status::ready);
+
+    PixelCanvas out;
+    EXPECT_FALSE(queue.Take("second", out)) << "not started: the caller paints it";
+    EXPECT_FALSE(queue.Has("second"));
+    std::thread releaser([&release] { release.set_value(); });
+    EXPECT_TRUE(queue.Take("first", out));
+    releaser.join();
+    EXPECT_EQ(out.width(), 8);
+    EXPECT_EQ(out.data()[0], 255);
+    EXPECT_TRUE(queue.WaitIdle(10s));
+    EXPECT_EQ(secondPaints, 0);
+    EXPECT_FALSE(queue.Take("first", out)) << "taken once";
+}
+
+} // namespace
