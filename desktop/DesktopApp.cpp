@@ -106,7 +106,10 @@ void DesktopApp::InstallServices() {
     engine::Files::RemoveLeftovers();
     engine::Prefs::Set(std::make_unique<engine::SqlitePrefs>(engine::Paths::PersistentDataPath() / "prefs.db"));
     if (!m_opt.server.empty()) engine::HttpSettings::SetServer(m_opt.server);
-    if (!m_opt.headless) engine::Audio::Set(std::make_shared<engine::SdlAudio>());
+    if (!m_opt.headless) {
+        m_audio = std::make_shared<engine::SdlAudio>(engine::SdlAudio::Opening::Later);
+        engine::Audio::Set(m_audio);
+    }
     m_host = std::make_shared<SandboxHost>(m_opt.headless ? SandboxHost::Mode::Headless : SandboxHost::Mode::Overlay);
     qorvane::Game::SetHost(m_host);
 }
@@ -204,6 +207,7 @@ bool DesktopApp::Present(bool last) {
         m_firstPresented = true;
         // Start-up measurements look for this line.
         Log::Info("first frame presented");
+        if (m_audio) m_audio->OpenDevice();
     }
     return true;
 }
@@ -291,6 +295,7 @@ void DesktopApp::Close() {
     m_host.reset();
     engine::Engine::Reset();
     engine::Audio::Reset();
+    m_audio.reset();
     m_renderer.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     m_window = nullptr;

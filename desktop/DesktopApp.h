@@ -12,6 +12,7 @@ class SandboxHost;
 
 namespace engine {
 class IRenderer;
+class SdlAudio;
 }
 
 // Owns the window and the frame loop of the desktop game.
@@ -48,6 +49,7 @@ private:
     SDL_Window* m_window = nullptr;
     std::unique_ptr<engine::IRenderer> m_renderer;
     std::shared_ptr<SandboxHost> m_host;
+    std::shared_ptr<engine::SdlAudio> m_audio; // opens its device after the first frame
     bool m_firstPresented = false;
     bool m_running = true;
     bool m_minimised = false;

@@ -49,6 +49,7 @@ protected:
     virtual bool ClipRunning(int index, const Source& source) const { return source.started; }
     virtual void OnPaused(bool paused) {}
 
+    const Source& SourceAt(int index) const { return m_sources[static_cast<std::size_t>(index)]; }
     static float EffectiveVolume(const Source& s) { return s.muted ? 0.0f : s.volume; }
 
 private:

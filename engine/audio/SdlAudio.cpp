@@ -9,34 +9,121 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
-SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "), playing silently");
+// SDL_mixer, opened when the audio device is, instead of linked: it and its
+// decoders (FLAC, MP3, Opus, Vorbis, MIDI synthesis, ...) are not needed for
+// the first frame, and linking them took a large share of start-up. When the
+// library cannot be found that is logged once and Available() stays false.
+class SdlMixerLibrary {
+public:
+    // Thread-safe; the library is opened by the first caller.
+    static const SdlMixerLibrary& Get();
+
+    bool Available() const { return m_available; }
+
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+
+private:
+    SdlMixerLibrary();
+
+    bool m_available = false;
+};
+
+const SdlMixerLibrary& SdlMixerLibrary::Get() {
+    static const SdlMixerLibrary lib;
+    return lib;
+}
+
+SdlMixerLibrary::SdlMixerLibrary() {
+    const SharedLibrary library({
+#if defined(_WIN32)
+        "SDL2_mixer.dll",
+#elif defined(__APPLE__)
+        "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.framework/SDL2_mixer",
+#else
+        "libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
+#endif
+    });
+    if (!library.Opened()) {
+        Log::Warning("Audio: SDL_mixer is not installed, playing silently: " + library.Error());
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("Audio: could not open the audio device (") + Mix_GetError() + "), playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(0);
-    // SDL_mixer stores a channel's pause as the tick count it began at, so a
-    // pause in the first millisecond after SDL started would read as none.
-    while (SDL_GetTicks() == 0) SDL_Delay(1);
-    m_open = true;
+    m_available = library.Resolve("Mix_OpenAudio", openAudio) && library.Resolve("Mix_CloseAudio", closeAudio) &&
+                  library.Resolve("Mix_AllocateChannels", allocateChannels) &&
+                  library.Resolve("Mix_LoadWAV_RW", loadWavRw) && library.Resolve("Mix_FreeChunk", freeChunk) &&
+                  library.Resolve("Mix_PlayChannelTimed", playChannelTimed) &&
+                  library.Resolve("Mix_HaltChannel", haltChannel) && library.Resolve("Mix_Volume", volume) &&
+                  library.Resolve("Mix_Playing", playing) && library.Resolve("Mix_Pause", pause) &&
+                  library.Resolve("Mix_Resume", resume);
+    if (!m_available) Log::Warning("Audio: the SDL_mixer found lacks functions it needs, playing silently");
+}
+
+SdlAudio::SdlAudio(Opening opening) {
+    if (opening == Opening::Now) OpenDevice();
 }
 
 SdlAudio::~SdlAudio() {
     if (!m_open) return;
-    Mix_HaltChannel(-1);
+    m_mix->haltChannel(-1);
     for (auto& [name, chunk] : m_clips) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) m_mix->freeChunk(chunk);
     }
-    Mix_CloseAudio();
+    m_mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::OpenDevice() {
+    if (m_tried) return;
+    m_tried = true;
+    m_open = Open();
+    if (!m_open) return;
+    m_mix->allocateChannels(static_cast<int>(SourceCount()));
+    RestartLoops();
+}
+
+bool SdlAudio::Open() {
+    // The device first: a machine without sound never loads the mixer.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "), playing silently");
+        return false;
+    }
+    const SdlMixerLibrary& mix = SdlMixerLibrary::Get();
+    if (!mix.Available()) { // said once by the library
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    if (mix.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("Audio: could not open the audio device (") + Mix_GetError() + "), playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    m_mix = &mix;
+    // SDL_mixer stores a channel's pause as the tick count it began at, so a
+    // pause in the first millisecond after SDL started would read as none.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    return true;
+}
+
+// One-shot clips asked for before the device opened are over by now; the
+// looping ones are still meant to be heard.
+void SdlAudio::RestartLoops() {
+    for (int i = 0; i < static_cast<int>(SourceCount()); ++i) {
+        const Source& source = SourceAt(i);
+        if (source.started && source.loop) StartClip(i, source);
+    }
 }
 
 Mix_Chunk* SdlAudio::Load(std::string_view clip) {
@@ -49,7 +136,7 @@ Mix_Chunk* SdlAudio::Load(std::string_view clip) {
     if (!path.empty() && !std::filesystem::is_regular_file(path, ec)) {
         Log::Warning("Audio: '" + path + "' is not a plain file");
     } else if (!path.empty()) {
-        chunk = Mix_LoadWAV(path.c_str());
+        chunk = m_mix->loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!chunk) Log::Warning("Audio: cannot read '" + path + "': " + Mix_GetError());
     }
     m_clips.emplace(std::string(clip), chunk);
@@ -62,7 +149,7 @@ bool SdlAudio::HasClip(std::string_view clip) {
 }
 
 void SdlAudio::OnSourceCreated(int index) {
-    if (m_open) Mix_AllocateChannels(index + 1);
+    if (m_open) m_mix->allocateChannels(index + 1);
 }
 
 bool SdlAudio::StartClip(int index, const Source& source) {
@@ -70,32 +157,33 @@ bool SdlAudio::StartClip(int index, const Source& source) {
     Mix_Chunk* chunk = Load(source.clip);
     if (!chunk) return false;
     ApplyVolume(index, source);
-    if (Mix_PlayChannel(index, chunk, source.loop ? -1 : 0) < 0) {
+    if (m_mix->playChannelTimed(index, chunk, source.loop ? -1 : 0, -1) < 0) {
         // The clip is fine; the device is not. Said once, and the clip counts as played
         // (silently) so it is not reported as missing.
         if (!m_playFailed) Log::Warning(std::string("Audio: the audio device failed to play (") + Mix_GetError() + ")");
         m_playFailed = true;
         return true;
     }
-    if (Paused()) Mix_Pause(index);
+    if (Paused()) m_mix->pause(index);
     return true;
 }
 
 void SdlAudio::StopClip(int index) {
-    if (m_open) Mix_HaltChannel(index);
+    if (m_open) m_mix->haltChannel(index);
 }
 
 void SdlAudio::ApplyVolume(int index, const Source& source) {
-    if (m_open) Mix_Volume(index, static_cast<int>(std::lround(EffectiveVolume(source) * MIX_MAX_VOLUME)));
+    if (m_open) m_mix->volume(index, static_cast<int>(std::lround(EffectiveVolume(source) * MIX_MAX_VOLUME)));
 }
 
 bool SdlAudio::ClipRunning(int index, const Source& source) const {
-    return m_open ? Mix_Playing(index) != 0 : source.started;
+    return m_open ? m_mix->playing(index) != 0 : source.started;
 }
 
 void SdlAudio::OnPaused(bool paused) {
     if (!m_open) return;
-    if (paused) Mix_Pause(-1); else Mix_Resume(-1);
+    if (paused) m_mix->pause(-1);
+    else m_mix->resume(-1);
 }
 
 } // namespace engine

@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "desktop/DesktopOptions.h"
 #include "engine/render/ImageCodec.h"
@@ -115,6 +117,23 @@ TEST(DesktopStart, RefusesWhatCannotWorkWithOneClearLine) {
         }
     }
     fs::remove_all(dir);
+}
+
+// libcurl and SDL_mixer (and the dozens of libraries they bring) are opened
+// when first needed; linked, every start-up would load them before the first frame.
+TEST(DesktopStart, TheGameDoesNotLinkTheLibrariesItOpensOnFirstUse) {
+    const std::string cmd = std::string("readelf -d '") + QV_BINARY_DIR + "/desktop/qorvane' 2>/dev/null";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string needed;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe))
+        if (std::string_view(line).find("(NEEDED)") != std::string_view::npos) needed += line;
+    ::pclose(pipe);
+    if (needed.empty()) GTEST_SKIP() << "readelf is not installed";
+    EXPECT_NE(needed.find("libSDL2-2.0"), std::string::npos) << needed;
+    for (const char* lazy : {"libcurl", "SDL2_mixer", "SDL2_image"})
+        EXPECT_EQ(needed.find(lazy), std::string::npos) << needed;
 }
 
 } // namespace

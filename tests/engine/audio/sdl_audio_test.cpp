@@ -210,3 +210,37 @@ TEST_F(SdlAudioTest, PausedDevicePausesNewClipsToo) {
     audio.SetPaused(false);
     EXPECT_TRUE(WaitUntilStopped(audio, s));
 }
+
+TEST_F(SdlAudioTest, OpenedLaterItResumesTheLoopsStartedBeforeButNotOneShots) {
+    UseDriver("dummy");
+    SdlAudio audio(SdlAudio::Opening::Later);
+    EXPECT_FALSE(audio.DeviceOpen());
+    const SourceId music = audio.CreateSource();
+    const SourceId effect = audio.CreateSource();
+    audio.Play(music, "short", true);
+    audio.Play(effect, "short");
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.OpenDevice();
+    ASSERT_TRUE(audio.DeviceOpen());
+    EXPECT_TRUE(audio.IsPlaying(music)) << "the loop runs on the mixer now";
+    EXPECT_FALSE(audio.IsPlaying(effect)) << "a one-shot asked for before the device is not replayed late";
+    const SourceId late = audio.CreateSource();
+    audio.Play(late, "short");
+    EXPECT_TRUE(WaitUntilStopped(audio, late));
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SdlAudioTest, OpenedLaterWithoutADeviceSaysSoOnceAtTheOpen) {
+    UseDriver("qv-no-such-driver");
+    SdlAudio audio(SdlAudio::Opening::Later);
+    const SourceId s = audio.CreateSource();
+    audio.Play(s, "short", true);
+    EXPECT_EQ(log.Count(), 0u);
+    audio.OpenDevice();
+    audio.OpenDevice();
+    EXPECT_FALSE(audio.DeviceOpen());
+    EXPECT_EQ(log.Count(), 1u);
+    EXPECT_TRUE(audio.IsPlaying(s));
+}
