@@ -136,9 +136,12 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float v) {
     const Rect content = ContentBounds(), view = ViewBounds();
     const float hidden = AxisSize(content, axis) - AxisSize(view, axis);
     if (hidden <= 0) return;
-    const float target = AxisMin(view, axis) - v * hidden;
+    JumpContentOnAxis(axis, AxisMin(view, axis) - v * hidden);
+}
+
+void ScrollRect::JumpContentOnAxis(int axis, float contentMin) {
     Vec2 delta;
-    Axis(delta, axis) = target - AxisMin(content, axis);
+    Axis(delta, axis) = contentMin - AxisMin(ContentBounds(), axis);
     MoveContent(delta);
     Axis(m_velocity, axis) = 0;
     m_settling[axis] = false;
@@ -167,11 +170,7 @@ float ScrollRect::MaxOffset(int axis) const {
 
 void ScrollRect::SetOffsetOnAxis(int axis, float offset) {
     if (!content() || !std::isfinite(offset)) return;
-    Vec2 delta;
-    Axis(delta, axis) = MinForOffset(axis, offset) - AxisMin(ContentBounds(), axis);
-    MoveContent(delta);
-    Axis(m_velocity, axis) = 0;
-    m_settling[axis] = false;
+    JumpContentOnAxis(axis, MinForOffset(axis, offset));
 }
 
 void ScrollRect::SetScrollOffset(Vec2 offset) {

@@ -126,6 +126,8 @@ private:
     float MinForOffset(int axis, float offset) const;
     float MaxOffset(int axis) const;
     void SetOffsetOnAxis(int axis, float offset);
+    // Puts the content's near edge on `axis` at `contentMin` at once, ending any glide there.
+    void JumpContentOnAxis(int axis, float contentMin);
     // Where the content settles after a release, as an offset; negative when
     // the axis does not snap.
     float SnapTarget(int axis) const;

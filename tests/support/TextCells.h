@@ -1,5 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +34,24 @@ inline std::vector<long long> Numbers(std::u32string_view text) {
 // A blank a cell must not begin or end with.
 inline bool IsBlank(char32_t ch) {
     return ch == U' ' || ch == U'\t' || ch == U'\u00A0' || ch == U'\u3000' || ch == U'\u200B' || ch == U'\u200C';
+}
+
+// The texts of a checked-in list of "id<TAB>text" lines, ids counting up from 1
+// (tests/game/text/<name>); element i holds id i + 1. A malformed line fails the test.
+inline std::vector<std::string> ListedTexts(const std::string& name) {
+    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/game/text/" + name);
+    EXPECT_TRUE(in) << name << " missing";
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) {
+        const std::string id = std::to_string(texts.size() + 1);
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || line.substr(0, tab) != id) {
+            ADD_FAILURE() << name << ": line " << id << " is not \"" << id << "<TAB>text\"";
+            return texts;
+        }
+        texts.push_back(line.substr(tab + 1));
+    }
+    return texts;
 }
 
 } // namespace qvtest

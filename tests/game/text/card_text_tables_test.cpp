@@ -106,16 +106,9 @@ TEST_F(CardTextTablesTest, HeaderRowsAndIdColumnsNameTheLanguagesAndIds) {
 }
 
 TEST_F(CardTextTablesTest, EnglishColumnsAreTheListedTexts) {
-    std::istringstream in(ReadFile("card_english.tsv"));
-    int id = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++id;
-        const size_t tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << "line " << id;
-        ASSERT_EQ(line.substr(0, tab), std::to_string(id));
-        EXPECT_EQ(Cell(id, 1), line.substr(tab + 1)) << "id " << id;
-    }
-    EXPECT_EQ(id, kLastId);
+    const std::vector<std::string> listed = qvtest::ListedTexts("card_english.tsv");
+    ASSERT_EQ(listed.size(), static_cast<size_t>(kLastId));
+    for (int id = 1; id <= kLastId; ++id) EXPECT_EQ(Cell(id, 1), listed[static_cast<size_t>(id - 1)]) << "id " << id;
     // The names hold a no-break space but the last, and one tutorial line a
     // double blank.
     for (int i = 1; i <= kLastId; ++i) {

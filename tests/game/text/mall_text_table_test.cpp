@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -102,17 +101,9 @@ TEST_F(MallTextTableTest, HeaderRowAndIdColumnNameTheLanguagesAndIds) {
 }
 
 TEST_F(MallTextTableTest, EnglishColumnIsTheListedTexts) {
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/game/text/mall_english.tsv");
-    ASSERT_TRUE(in) << "mall_english.tsv missing";
-    int id = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++id;
-        const size_t tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << "line " << id;
-        ASSERT_EQ(line.substr(0, tab), std::to_string(id));
-        EXPECT_EQ(Cell(id, 1), line.substr(tab + 1)) << "id " << id;
-    }
-    EXPECT_EQ(id, kLastId);
+    const std::vector<std::string> listed = qvtest::ListedTexts("mall_english.tsv");
+    ASSERT_EQ(listed.size(), static_cast<size_t>(kLastId));
+    for (int id = 1; id <= kLastId; ++id) EXPECT_EQ(Cell(id, 1), listed[static_cast<size_t>(id - 1)]) << "id " << id;
 }
 
 TEST_F(MallTextTableTest, EnglishSpacesAreOrdinaryBesidesTheNamesAndOneDoubleBlank) {
