@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,22 +27,6 @@ int LanguageOf(std::string_view code) {
     }
     ADD_FAILURE() << "no language " << code;
     return 1;
-}
-
-std::string ReadFile(const std::string &name) {
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/game/text/" + name);
-    EXPECT_TRUE(in) << name << " missing";
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-// The columns that still show the English texts until their translation lands.
-std::set<int> Untranslated() {
-    std::set<int> out;
-    std::istringstream in(ReadFile("card_untranslated.txt"));
-    for (std::string code; in >> code;) out.insert(LanguageOf(code));
-    return out;
 }
 
 // Row 430 in every language: how each writes a number inside a text.
@@ -79,12 +61,10 @@ class CardTextTablesTest : public ::testing::Test {
 protected:
     const ITextTable &first = SolitaireTextTable::langStrings();
     const ITextTable &second = LanguageString1::langStrings();
-    const std::set<int> untranslated = Untranslated();
 
     const std::string &Cell(int id, int language) const {
         return id <= kLastFirstTableId ? first.Cell(id, language) : second.Cell(id - kLastFirstTableId, language);
     }
-    bool Translated(int language) const { return language == 1 || untranslated.count(language) == 0; }
     static std::string Where(int id, int language) {
         return "id " + std::to_string(id) + " " + std::string(LanguageCodes::Code(language));
     }
@@ -131,7 +111,7 @@ TEST_F(CardTextTablesTest, EveryCellIsPlainTextThatKeepsItsNumbers) {
             EXPECT_FALSE(qvtest::IsBlank(text.front()) || qvtest::IsBlank(text.back()));
             EXPECT_EQ(text.find_first_of(U"{}%<>\u066A\uFF05"), std::u32string::npos);
             auto lineBreaks = kChineseLineBreaks.find(id);
-            const bool chineseHelp = l == zh && Translated(zh) && lineBreaks != kChineseLineBreaks.end();
+            const bool chineseHelp = l == zh && lineBreaks != kChineseLineBreaks.end();
             const size_t wantBreaks = chineseHelp ? lineBreaks->second : 0;
             size_t breaks = 0;
             for (char32_t ch : text) {
@@ -152,19 +132,9 @@ TEST_F(CardTextTablesTest, EveryCellIsPlainTextThatKeepsItsNumbers) {
     }
 }
 
-TEST_F(CardTextTablesTest, ColumnsStillToComeShowTheEnglishTexts) {
-    for (int l : untranslated) {
-        for (int id = 1; id <= kLastId; ++id) {
-            if (id == 430 || (id == 433 && LanguageCodes::Code(l) == "it")) continue;
-            EXPECT_EQ(Cell(id, l), Cell(id, 1)) << Where(id, l);
-        }
-    }
-}
-
 TEST_F(CardTextTablesTest, EachColumnKeepsToItsScript) {
     for (std::string_view code : {"ar", "ur", "fa", "sr"}) {
         const int l = LanguageOf(code);
-        if (!Translated(l)) continue;
         const bool serbian = code == "sr";
         for (int id = 1; id <= kLastId; ++id) {
             for (char32_t ch : engine::Utf8::Decode(Cell(id, l))) {
@@ -194,9 +164,7 @@ TEST_F(CardTextTablesTest, RowsThatShareATextAgreeAndTheNextLifeRowsDifferInHind
         for (const auto &[id, other] : equal) EXPECT_EQ(Cell(id, l), Cell(other, l)) << Where(id, l) << " vs " << other;
     }
     EXPECT_EQ(Cell(24, 1), Cell(49, 1));
-    if (Translated(LanguageOf("hi"))) {
-        EXPECT_NE(Cell(24, LanguageOf("hi")), Cell(49, LanguageOf("hi")));
-    }
+    EXPECT_NE(Cell(24, LanguageOf("hi")), Cell(49, LanguageOf("hi")));
 }
 
 TEST_F(CardTextTablesTest, RowFourHundredThirtyIsGivenInEveryLanguage) {
@@ -219,7 +187,6 @@ TEST_F(CardTextTablesTest, PlayersNamesAreDistinctAndFoundNowhereElse) {
     // These languages give the simulated players names of their own kind.
     for (std::string_view code : {"es", "ja", "zh", "vi"}) {
         const int l = LanguageOf(code);
-        if (!Translated(l)) continue;
         for (int id = 120; id <= 180; ++id) EXPECT_NE(Cell(id, l), Cell(id, 1)) << Where(id, l);
     }
 }
