@@ -150,9 +150,12 @@ float DataManager::GetUnblockTotalTime(int index) const {
 
 float DataManager::GetUnblockLeftTime(int index) const {
     if (!IsBarrier(index, "GetUnblockLeftTime")) return 0;
-    const Ticks end = TimerEnd(TickPrefs::Get(UnblockStartKey(index)), TickPrefs::Get(UnblockLengthKey(index)));
+    const Ticks length = TickPrefs::Get(UnblockLengthKey(index));
+    const Ticks end = TimerEnd(TickPrefs::Get(UnblockStartKey(index)), length);
     const Ticks now = GameClock::Now().ticks();
-    return end > now ? static_cast<float>(engine::TicksToSeconds(end - now)) : 0.0f;
+    if (end <= now) return 0.0f;
+    // A clock set back before the start must not leave more than the wait that was paid for.
+    return static_cast<float>(engine::TicksToSeconds(std::min(end - now, std::max<Ticks>(length, 0))));
 }
 
 void DataManager::StartUnblockTime(int index) {

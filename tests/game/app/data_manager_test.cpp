@@ -497,6 +497,13 @@ TEST_F(DataManagerTest, UnblockTimersRunOnTheClock) {
     EXPECT_EQ(start + length, DateTime::Now().ticks() - engine::kTicksPerSecond);
 }
 
+TEST_F(DataManagerTest, AClockSetBackLeavesNoMoreThanTheWait) {
+    DataManager& dm = DataManager::Instance();
+    dm.StartUnblockTime(1);
+    clock->Advance(-3 * 86400.0);
+    EXPECT_FLOAT_EQ(dm.GetUnblockLeftTime(1), dm.GetUnblockTotalTime(1));
+}
+
 TEST_F(DataManagerTest, ShorteningAWaitThatNeverStartedStoresNothing) {
     DataManager& dm = DataManager::Instance();
     dm.SubtractUnblockTime30m(1);
