@@ -1,0 +1,97 @@
+#include "game/cardgame/progression/BoosterModel.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+#include "engine/platform/DeviceClock.h"
+#include "game/app/TickPrefs.h"
+#include "game/cardgame/board/LevelDataManager.h"
+
+namespace {
+
+struct BoosterRow {
+    int unlockLevel;
+    int freeCount;
+    int price;
+};
+constexpr BoosterRow kRows[] = {
+    {3, 3, 100},  // Turnover
+    {8, 3, 100},  // Add3Cards
+    {19, 3, 100}, // AddJoker
+    {6, 2, 180},  // Wild
+    {16, 1, 580}, // Fireworks
+    {1, 3, 100},  // Undo
+    {1, 3, 180},  // Add5Cards
+};
+
+const BoosterRow* Row(BoosterType type) {
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < static_cast<int>(BoosterType::Count) ? &kRows[i] : nullptr;
+}
+
+} // namespace
+
+bool BoosterModel::Valid(BoosterType type) {
+    if (Row(type)) return true;
+    engine::Log::Warning("BoosterModel: no booster " + std::to_string(static_cast<int>(type)));
+    return false;
+}
+
+std::string BoosterModel::Key(const char* prefix, BoosterType type) {
+    return std::string(prefix).append(BoosterTypeName(type));
+}
+
+int BoosterModel::GetUnlockLevel(BoosterType type) { return Valid(type) ? Row(type)->unlockLevel : 0; }
+int BoosterModel::GetFreeCount(BoosterType type) { return Valid(type) ? Row(type)->freeCount : 0; }
+int BoosterModel::GetPrice(BoosterType type) { return Valid(type) ? Row(type)->price : 0; }
+
+bool BoosterModel::IsUnLocked(BoosterType type) const {
+    return Valid(type) && LevelDataManager::Instance().OpenLevelsCount() > GetUnlockLevel(type);
+}
+
+int BoosterModel::GetCount(BoosterType type) const {
+    return Valid(type) ? engine::Prefs::Get().GetInt(Key(kCountKey, type), 0) : 0;
+}
+
+bool BoosterModel::ChangeCount(BoosterType type, int count, bool isBonus) {
+    if (!Valid(type)) return false;
+    const int n = GetCount(type) + count;
+    const bool changed = n >= 0;
+    if (changed) {
+        engine::Prefs::Get().SetInt(Key(kCountKey, type), n);
+        if (n == 0) SetChecked(type, false);
+    }
+    if (count > 0 && isBonus) MarkReceived(type);
+    return changed;
+}
+
+bool BoosterModel::IsChecked(BoosterType type) const {
+    return Valid(type) && engine::Prefs::Get().GetInt(Key(kCheckedKey, type), 0) == 1;
+}
+
+void BoosterModel::SetChecked(BoosterType type, bool isChecked) {
+    if (!Valid(type)) return;
+    engine::Prefs::Get().SetInt(Key(kCheckedKey, type), isChecked ? 1 : 0);
+    OnChangeBoosterType();
+}
+
+int BoosterModel::GetUnlimitedLeftTime(BoosterType type) const {
+    if (!Valid(type)) return 0;
+    const engine::Ticks end = TickPrefs::Get(Key(kUnlimitedEndKey, type));
+    if (end == 0) return 0;
+    const engine::Ticks left = end - engine::DeviceClock::Get().LocalNow();
+    return left <= 0 ? 0 : static_cast<int>(left / engine::kTicksPerSecond);
+}
+
+void BoosterModel::AddUnlimitedTime(BoosterType type, int seconds) {
+    if (!Valid(type)) return;
+    const std::string key = Key(kUnlimitedEndKey, type);
+    const engine::Ticks now = engine::DeviceClock::Get().LocalNow();
+    const engine::Ticks end = TickPrefs::Get(key);
+    TickPrefs::Set(key, (end > now ? end : now) + seconds * engine::kTicksPerSecond);
+    MarkReceived(type);
+}
+
+void BoosterModel::MarkReceived(BoosterType type) {
+    actionAddCountOrTime();
+    engine::Prefs::Get().SetInt(Key(kNewAddKey, type), 1);
+}

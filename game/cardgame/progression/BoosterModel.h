@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Action.h"
+#include "game/app/BaseSingleton.h"
+#include "game/cardgame/progression/BoosterType.h"
+
+// The boosters the player owns, which are selected for the next level start and how long
+// unlimited use runs, all read from and written to the preference store at once. So far the
+// tip, unlock-panel and new-added notices are not kept here.
+class BoosterModel : public BaseSingleton<BoosterModel> {
+public:
+    static constexpr const char* kCountKey = "booster_count_";
+    static constexpr const char* kCheckedKey = "booster_checked_";
+    static constexpr const char* kNewAddKey = "booster_new_add_";
+    static constexpr const char* kUnlimitedEndKey = "booster_unlimited_end_time_";
+
+    // A selection changed.
+    engine::Action<> OnChangeBoosterType;
+    // A booster was received: a bonus count or unlimited time.
+    engine::Action<> actionAddCountOrTime;
+
+    // Once the level of the booster's unlock number has been won.
+    bool IsUnLocked(BoosterType type) const;
+    int GetCount(BoosterType type) const;
+    // Adds `count` (negative to spend); false, storing nothing, when that would go below 0.
+    // Reaching 0 clears the selection. A bonus grant flags the booster as newly added.
+    bool ChangeCount(BoosterType type, int count, bool isBonus);
+    bool IsChecked(BoosterType type) const;
+    void SetChecked(BoosterType type, bool isChecked);
+    // Whole seconds of unlimited use left on the device clock; 0 when none.
+    int GetUnlimitedLeftTime(BoosterType type) const;
+    void AddUnlimitedTime(BoosterType type, int seconds);
+
+    static int GetUnlockLevel(BoosterType type);
+    static int GetFreeCount(BoosterType type);
+    // The price in coins of one booster on the booster buttons.
+    static int GetPrice(BoosterType type);
+
+private:
+    static std::string Key(const char* prefix, BoosterType type);
+    static bool Valid(BoosterType type);
+    void MarkReceived(BoosterType type);
+};

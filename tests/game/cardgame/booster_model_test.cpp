@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/io/Prefs.h"
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/FakeDeviceClock.h"
+#include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/BoosterModel.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class BoosterModelTest : public qvtest::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::DeviceClock::Set(clock);
+        model().OnChangeBoosterType.Add(engine::noOwner, [this] { ++selectionEvents; });
+        model().actionAddCountOrTime.Add(engine::noOwner, [this] { ++receivedEvents; });
+    }
+    static BoosterModel& model() { return BoosterModel::Instance(); }
+    static int Stored(const char* prefix, const char* name) {
+        return engine::Prefs::Get().GetInt(std::string(prefix) + name, -1);
+    }
+
+    std::shared_ptr<engine::FakeDeviceClock> clock = std::make_shared<engine::FakeDeviceClock>();
+    int selectionEvents = 0;
+    int receivedEvents = 0;
+};
+
+TEST_F(BoosterModelTest, CountsNeverGoBelowZeroAndBonusGrantsAreAnnounced) {
+    EXPECT_FALSE(model().ChangeCount(BoosterType::Wild, -1, false));
+    EXPECT_EQ(Stored(BoosterModel::kCountKey, "Wild"), -1) << "a refused spend stores nothing";
+
+    EXPECT_TRUE(model().ChangeCount(BoosterType::Fireworks, 1, false));
+    EXPECT_EQ(receivedEvents, 0) << "a purchase is no bonus";
+    EXPECT_TRUE(model().ChangeCount(BoosterType::Fireworks, 1, true));
+    EXPECT_EQ(receivedEvents, 1);
+    EXPECT_EQ(Stored(BoosterModel::kNewAddKey, "Fireworks"), 1);
+    EXPECT_EQ(model().GetCount(BoosterType::Fireworks), 2);
+
+    model().ChangeCount(BoosterType::Turnover, 1, false);
+    model().SetChecked(BoosterType::Turnover, true);
+    selectionEvents = 0;
+    EXPECT_TRUE(model().ChangeCount(BoosterType::Turnover, -1, true));
+    EXPECT_FALSE(model().IsChecked(BoosterType::Turnover)) << "the last one spent clears the selection";
+    EXPECT_EQ(selectionEvents, 1);
+    EXPECT_EQ(receivedEvents, 1) << "spending announces nothing";
+}
+
+TEST_F(BoosterModelTest, UnlimitedUseCountsFromNowOrFromARunningEnd) {
+    EXPECT_EQ(model().GetUnlimitedLeftTime(BoosterType::Turnover), 0);
+    model().AddUnlimitedTime(BoosterType::Turnover, 3600);
+    model().AddUnlimitedTime(BoosterType::Turnover, 3600);
+    EXPECT_EQ(model().GetUnlimitedLeftTime(BoosterType::Turnover), 7200);
+    clock->Advance(7199.5);
+    EXPECT_EQ(model().GetUnlimitedLeftTime(BoosterType::Turnover), 0) << "whole seconds, truncated";
+    clock->Advance(10);
+    model().AddUnlimitedTime(BoosterType::Turnover, 60);
+    EXPECT_EQ(model().GetUnlimitedLeftTime(BoosterType::Turnover), 60) << "an expired end counts from now";
+}
+
+TEST_F(BoosterModelTest, UnlockedOnceItsLevelIsWon) {
+    LevelDataManager::Instance().SetOpenLevelsCount(4);
+    EXPECT_TRUE(model().IsUnLocked(BoosterType::Turnover));
+    EXPECT_TRUE(model().IsUnLocked(BoosterType::Undo));
+    EXPECT_FALSE(model().IsUnLocked(BoosterType::Wild));
+    EXPECT_FALSE(model().IsUnLocked(BoosterType::Count)) << "no booster";
+    EXPECT_EQ(model().GetCount(BoosterType::Count), 0);
+}
+
+} // namespace
