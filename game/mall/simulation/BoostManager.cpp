@@ -55,3 +55,16 @@ BoostManager BoostManager::FromRecord(const engine::NrbfRecord& r) {
     m.leftFreezTime = r.GetFloat("leftFreezTime");
     return m;
 }
+
+void BoostManager::CountDown(float seconds) {
+    if (leftBoostTime > 0) {
+        leftBoostTime -= seconds;
+        if (leftBoostTime <= 0) {
+            leftBoostTime = 0;
+            leftFreezTime = static_cast<float>(freezTime);
+        }
+    } else if (leftFreezTime > 0) {
+        leftFreezTime -= seconds;
+        if (leftFreezTime <= 0) leftFreezTime = 0;
+    }
+}

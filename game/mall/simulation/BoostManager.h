@@ -21,6 +21,10 @@ public:
     int freezTime = 0;    // seconds of cool-down after a boost
     float leftFreezTime = 0;
 
+    // One frame of the boost cycle, run by the station holding the manager: a running boost
+    // counts down and then starts the cool-down, which counts down to ready.
+    void CountDown(float seconds);
+
     // The record class every roster file is written with.
     static const std::shared_ptr<const engine::NrbfClass>& RecordClass();
     engine::NrbfRecord ToRecord() const;

@@ -1,23 +1,19 @@
 #pragma once
 #include "game/app/BaseSingleton.h"
-#include "game/mall/simulation/ManagerRoster.h"
+#include "game/mall/simulation/StationManagerRoster.h"
 
-// The manager of the current mall's elevator. So far hiring and looking it up; the boosts,
-// assignment and selling come with the manager panels.
-class ElevatorManagerModel : public BaseSingleton<ElevatorManagerModel>, public ManagerRoster {
+// The managers of the current mall's elevator. Its first hire always speeds the car up;
+// research raises the loading speed (red item 1) and the movement speed (red item 3).
+class ElevatorManagerModel : public BaseSingleton<ElevatorManagerModel>, public StationManagerRoster {
 public:
-    // Types: 0 movement speed, 1 loading speed, 2 load carried, 3 upgrade cost.
-    static constexpr Kind kKind = {"elvator_manager_list_", "elevator_manager_index", 4, 0,
-                                   {{{200, 400, 600}, {200, 400, 600}, {300, 500, 700}, {60, 30, 20}}}};
+    static constexpr Kind kKind = {"elvator_manager_list_", "elevator_manager_index", 4, kWalking, 1, kEffects,
+                                   {3, 1, kNoResearch, kNoResearch}, kNoResearch};
 
-    ElevatorManagerModel() : ManagerRoster(kKind) { RefreshList(); }
+    ElevatorManagerModel() : StationManagerRoster(kKind) { RefreshList(); }
 
-    using ManagerRoster::GetCurrentManagerIndex;
-    using ManagerRoster::GetManager;
-    using ManagerRoster::GetUnuseManager;
-    using ManagerRoster::GetUnuseManagerCount;
-    using ManagerRoster::NewManager;
-
-    // The new player's elevator manager.
-    bool AddFirstManager() { return HireFirst(0, "100"); }
+    static std::optional<List> ManagerReserialize(std::string_view type) { return Reserialize(kKind, type); }
+    static bool ManagerSerialize(const List& managers, std::string_view type) {
+        return Serialize(kKind, managers, type);
+    }
+    static void ClearData() { ManagerRoster::ClearData(kKind); }
 };

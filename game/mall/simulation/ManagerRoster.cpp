@@ -1,12 +1,15 @@
 #include "game/mall/simulation/ManagerRoster.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Nrbf.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Random.h"
 #include "game/app/DataManager.h"
+#include "game/mall/management/ResearchModel.h"
 
 namespace {
 
@@ -21,6 +24,11 @@ struct RankTimes {
 // By rank: junior, senior, executive.
 constexpr std::array<RankTimes, 3> kRankTimes = {{{60, 300}, {180, 900}, {600, 1800}}};
 
+float ResearchRaise(int item) {
+    if (item == ManagerRoster::kNoResearch) return 1.0f;
+    return 1.0f + ResearchModel::Instance().GetCurrentPercentage(ManagerRoster::kRedTree, item) / 100.0f;
+}
+
 } // namespace
 
 int ManagerRoster::RankOfRoll(int roll) {
@@ -29,8 +37,8 @@ int ManagerRoster::RankOfRoll(int roll) {
     return 0;
 }
 
-std::string ManagerRoster::FileName(std::string_view list) const {
-    return std::string(m_kind.filePrefix) + std::string(list) + "_" + DataManager::Instance().GetPrefsAddString();
+std::string ManagerRoster::FileName(const Kind& kind, std::string_view list) {
+    return std::string(kind.filePrefix) + std::string(list) + "_" + DataManager::Instance().GetPrefsAddString();
 }
 
 std::string ManagerRoster::CounterKey() const {
@@ -41,16 +49,18 @@ int ManagerRoster::GetCurrentManagerIndex() const { return engine::Prefs::Get().
 
 void ManagerRoster::SetCurrentManagerIndex(int value) const { engine::Prefs::Get().SetInt(CounterKey(), value); }
 
-ManagerRoster::List ManagerRoster::ReadList(std::string_view list) const {
-    const std::string name = FileName(list);
-    List managers;
+std::optional<ManagerRoster::List> ManagerRoster::Reserialize(const Kind& kind, std::string_view list) {
+    const std::string name = FileName(kind, list);
     const std::optional<engine::NrbfValue> root = engine::Nrbf::ReadFile(name);
-    if (!root) return managers;
+    if (!root) return std::nullopt;
     const engine::NrbfList* items = root->AsList();
     if (!items) {
-        engine::Log::Warning("Manager roster \"" + name + "\" holds no list; read as empty");
-        return managers;
+        // Kept for inspection: the next write would otherwise replace it.
+        engine::Log::Warning("Manager roster \"" + name + "\" holds no list; kept aside and read as empty");
+        engine::Files::KeepAside(name);
+        return std::nullopt;
     }
+    List managers;
     for (const engine::NrbfValue& item : items->Items()) {
         if (const engine::NrbfRecord* record = item.AsRecord()) {
             managers.push_back(std::make_shared<BoostManager>(BoostManager::FromRecord(*record)));
@@ -61,18 +71,31 @@ ManagerRoster::List ManagerRoster::ReadList(std::string_view list) const {
     return managers;
 }
 
-bool ManagerRoster::WriteList(std::string_view list, const List& managers) const {
+bool ManagerRoster::Serialize(const Kind& kind, const List& managers, std::string_view list) {
     engine::NrbfList out(engine::NrbfType::Record(BoostManager::RecordClass()));
     out.Reserve(managers.size());
     for (const Manager& m : managers) out.Add(engine::NrbfValue(m->ToRecord()));
-    const std::string name = FileName(list);
+    const std::string name = FileName(kind, list);
     if (engine::Nrbf::WriteFile(name, engine::NrbfValue(std::move(out)))) return true;
     engine::Log::Error("Manager roster \"" + name + "\" could not be written");
     return false;
 }
 
+void ManagerRoster::ClearData(const Kind& kind) {
+    engine::Files::Delete(FileName(kind, kUnusedList));
+    engine::Files::Delete(FileName(kind, kInUseList));
+}
+
 void ManagerRoster::Sort(List& managers) {
     std::stable_sort(managers.begin(), managers.end(), [](const Manager& a, const Manager& b) { return a->rank > b->rank; });
+}
+
+ManagerRoster::Manager ManagerRoster::Take(List& managers, int id) {
+    const auto it = std::find_if(managers.begin(), managers.end(), [id](const Manager& m) { return m->id == id; });
+    if (it == managers.end()) return nullptr;
+    Manager m = *it;
+    managers.erase(it);
+    return m;
 }
 
 void ManagerRoster::RebuildTypeViews() {
@@ -82,10 +105,26 @@ void ManagerRoster::RebuildTypeViews() {
     }
 }
 
+void ManagerRoster::Reconcile() {
+    std::unordered_set<int> seen;
+    const auto repeated = [&seen](const Manager& m) { return !seen.insert(m->id).second; };
+    const size_t before = m_inUse.size() + m_unused.size();
+    std::erase_if(m_inUse, repeated);
+    std::erase_if(m_unused, repeated);
+    if (m_inUse.size() + m_unused.size() != before) {
+        engine::Log::Warning("Manager roster \"" + std::string(m_kind.filePrefix) +
+                             "\": a manager listed twice is kept once");
+    }
+    int next = 0;
+    for (const int id : seen) next = std::max(next, id + 1);
+    if (GetCurrentManagerIndex() < next) SetCurrentManagerIndex(next);
+}
+
 void ManagerRoster::RefreshList() {
-    m_unused = ReadList(kUnusedList);
+    m_unused = Reserialize(m_kind, kUnusedList).value_or(List{});
+    m_inUse = Reserialize(m_kind, kInUseList).value_or(List{});
+    Reconcile();
     RebuildTypeViews();
-    m_inUse = ReadList(kInUseList);
 }
 
 const ManagerRoster::List& ManagerRoster::TypeView(int type) const {
@@ -132,14 +171,12 @@ bool ManagerRoster::Place(const Manager& m, int pos) {
         m->assignedPos = pos;
         m_inUse.push_back(m);
         Sort(m_inUse);
-        return WriteList(kInUseList, m_inUse);
+        return Serialize(m_kind, m_inUse, kInUseList);
     }
     m_unused.push_back(m);
     Sort(m_unused);
-    List& view = m_typeViews[static_cast<size_t>(m->type)];
-    view.push_back(m);
-    Sort(view);
-    return WriteList(kUnusedList, m_unused);
+    RebuildTypeViews();
+    return Serialize(m_kind, m_unused, kUnusedList);
 }
 
 ManagerRoster::Manager ManagerRoster::NewManager(int pos, const std::string& cash) {
@@ -158,4 +195,77 @@ bool ManagerRoster::HireFirst(int pos, const std::string& cash) {
     // The first hire is number 0, whatever a run that could not write its roster counted.
     SetCurrentManagerIndex(0);
     return Place(Hire(cash), pos);
+}
+
+bool ManagerRoster::WriteBoth(const Manager& alsoKept) {
+    List unusedFile = m_unused;
+    if (alsoKept) unusedFile.push_back(alsoKept);
+    const bool unusedWritten = Serialize(m_kind, unusedFile, kUnusedList);
+    const bool inUseWritten = Serialize(m_kind, m_inUse, kInUseList);
+    Changed();
+    return unusedWritten && inUseWritten;
+}
+
+void ManagerRoster::Changed() {
+    RebuildTypeViews();
+    acionChanged.Invoke();
+}
+
+bool ManagerRoster::Assign(const BoostManager& bm, int pos) {
+    if (pos < 0 || pos >= m_kind.positions) {
+        engine::Log::Warning("Manager roster: no station " + std::to_string(pos) + " to assign to");
+        return false;
+    }
+    const Manager m = Take(m_unused, bm.id);
+    if (!m) {
+        engine::Log::Warning("Manager roster: manager " + std::to_string(bm.id) + " is not unassigned");
+        return false;
+    }
+    while (const Manager present = GetManager(pos)) {
+        Take(m_inUse, present->id);
+        present->assignedPos = -1;
+        m_unused.push_back(present);
+    }
+    m->assignedPos = pos;
+    m_inUse.push_back(m);
+    Sort(m_unused);
+    Sort(m_inUse);
+    return WriteBoth(m);
+}
+
+bool ManagerRoster::Unassign(const BoostManager& bm) {
+    const Manager m = Take(m_inUse, bm.id);
+    if (!m) {
+        engine::Log::Warning("Manager roster: manager " + std::to_string(bm.id) + " is not assigned");
+        return false;
+    }
+    m->assignedPos = -1;
+    m_unused.push_back(m);
+    Sort(m_unused);
+    Sort(m_inUse);
+    return WriteBoth(nullptr);
+}
+
+bool ManagerRoster::Sell(const BoostManager& bm) {
+    const bool removed = Take(m_unused, bm.id) != nullptr;
+    Serialize(m_kind, m_unused, kUnusedList);
+    Changed();
+    return removed;
+}
+
+float ManagerRoster::BoostFactor(int pos, int type) const {
+    if (type < 0 || type >= m_kind.typeCount) return 1.0f;
+    const Manager m = GetManager(pos);
+    if (!m || m->leftBoostTime <= 0 || m->type != type) return 1.0f;
+    return static_cast<float>(m->boostEffect) / 100.0f * ResearchRaise(m_kind.factorResearch[static_cast<size_t>(type)]);
+}
+
+float ManagerRoster::BoostLength(const BoostManager& manager) const {
+    return static_cast<float>(manager.boostTime) * ResearchRaise(m_kind.boostLengthResearch);
+}
+
+bool ManagerRoster::StartBoost(BoostManager& manager) const {
+    if (manager.leftBoostTime > 0 || manager.leftFreezTime > 0) return false;
+    manager.leftBoostTime = BoostLength(manager);
+    return manager.leftBoostTime > 0;
 }

@@ -1,23 +1,19 @@
 #pragma once
 #include "game/app/BaseSingleton.h"
-#include "game/mall/simulation/ManagerRoster.h"
+#include "game/mall/simulation/StationManagerRoster.h"
 
-// The manager of the current mall's warehouse. So far hiring and looking it up; the boosts,
-// assignment and selling come with the manager panels.
-class WarehouseManagerModel : public BaseSingleton<WarehouseManagerModel>, public ManagerRoster {
+// The managers of the current mall's warehouse. Its first hire always speeds the loading up;
+// research raises the porters' walking speed (red item 0) and lengthens boosts (red item 5).
+class WarehouseManagerModel : public BaseSingleton<WarehouseManagerModel>, public StationManagerRoster {
 public:
-    // Types: 0 walking speed, 1 loading speed, 2 load carried, 3 upgrade cost.
-    static constexpr Kind kKind = {"warehouse_manager_list_", "Warehouse_manager_index", 4, 1,
-                                   {{{200, 400, 600}, {200, 400, 600}, {300, 500, 700}, {60, 30, 20}}}};
+    static constexpr Kind kKind = {"warehouse_manager_list_", "Warehouse_manager_index", 4, kLoadingSpeed, 1,
+                                   kEffects, {0, kNoResearch, kNoResearch, kNoResearch}, 5};
 
-    WarehouseManagerModel() : ManagerRoster(kKind) { RefreshList(); }
+    WarehouseManagerModel() : StationManagerRoster(kKind) { RefreshList(); }
 
-    using ManagerRoster::GetCurrentManagerIndex;
-    using ManagerRoster::GetManager;
-    using ManagerRoster::GetUnuseManager;
-    using ManagerRoster::GetUnuseManagerCount;
-    using ManagerRoster::NewManager;
-
-    // The new player's warehouse manager.
-    bool AddFirstManager() { return HireFirst(0, "100"); }
+    static std::optional<List> ManagerReserialize(std::string_view type) { return Reserialize(kKind, type); }
+    static bool ManagerSerialize(const List& managers, std::string_view type) {
+        return Serialize(kKind, managers, type);
+    }
+    static void ClearData() { ManagerRoster::ClearData(kKind); }
 };
