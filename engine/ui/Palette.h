@@ -53,6 +53,17 @@ enum class PaletteRole {
     BarBack,
     Placeholder,
     PlaceholderEdge,
+    Bandage,
+    BandageDark,
+    MossGreen,
+    MossRed,
+    VineGreen,
+    VineRed,
+    Leaf,
+    LeafDark,
+    LetterGrey,
+    LetterRed,
+    GuideHand,
     Count
 };
 
@@ -116,6 +127,17 @@ private:
         Color::Black(0.35f),       // BarBack
         Color::Hex(0xD0D0D0),      // Placeholder
         Color::Hex(0x9A9A9A),      // PlaceholderEdge
+        Color::Hex(0xEBD3A8),      // Bandage
+        Color::Hex(0xB48C5A),      // BandageDark
+        Color::Hex(0x5DA83A),      // MossGreen
+        Color::Hex(0xC8455A),      // MossRed
+        Color::Hex(0x2E7D32),      // VineGreen
+        Color::Hex(0xA3263A),      // VineRed
+        Color::Hex(0x6CC24A),      // Leaf
+        Color::Hex(0x2F7A2A),      // LeafDark
+        Color::Hex(0x8E9AA6),      // LetterGrey
+        Color::Hex(0xE0503C),      // LetterRed
+        Color::Hex(0xFFD9B8),      // GuideHand
     };
 };
 

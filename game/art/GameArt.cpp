@@ -4,6 +4,7 @@
 #include "game/art/BackgroundPainter.h"
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
+#include "game/art/ObstaclePainter.h"
 #include "game/art/PanelPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
@@ -13,4 +14,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     CardPainter::Register(registry);
     IconPainter::Register(registry);
     BackgroundPainter::Register(registry);
+    ObstaclePainter::Register(registry);
 }

@@ -14,6 +14,7 @@ class SpriteRegistry;
 //   icon_coin, icon_gem, icon_gem_blue, icon_cash, icon_heart, icon_star, icon_star_off,
 //   icon_lock, icon_gear, icon_clock, icon_close, icon_plus, icon_check
 //   bg_sky, bg_felt                          full-screen backgrounds
+//   obstacle_*, guide_hand                   what obstacles lay over a card (ObstaclePainter.h)
 // Every screen's new art is added here, so one look holds everywhere.
 class GameArt {
 public:
