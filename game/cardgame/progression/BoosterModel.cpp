@@ -74,9 +74,12 @@ void BoosterModel::SetChecked(BoosterType type, bool isChecked) {
     OnChangeBoosterType();
 }
 
+engine::Ticks BoosterModel::GetUnlimitedEndTime(BoosterType type) const {
+    return Valid(type) ? TickPrefs::Get(Key(kUnlimitedEndKey, type)) : 0;
+}
+
 int BoosterModel::GetUnlimitedLeftTime(BoosterType type) const {
-    if (!Valid(type)) return 0;
-    const engine::Ticks end = TickPrefs::Get(Key(kUnlimitedEndKey, type));
+    const engine::Ticks end = GetUnlimitedEndTime(type);
     if (end == 0) return 0;
     const engine::Ticks left = end - engine::DeviceClock::Get().LocalNow();
     return left <= 0 ? 0 : static_cast<int>(left / engine::kTicksPerSecond);

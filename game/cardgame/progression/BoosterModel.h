@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Action.h"
+#include "engine/platform/Ticks.h"
 #include "game/app/BaseSingleton.h"
 #include "game/cardgame/progression/BoosterType.h"
 
@@ -29,6 +30,8 @@ public:
     bool ChangeCount(BoosterType type, int count, bool isBonus);
     bool IsChecked(BoosterType type) const;
     void SetChecked(BoosterType type, bool isChecked);
+    // The stored end of the unlimited-use period (device clock), 0 for none.
+    engine::Ticks GetUnlimitedEndTime(BoosterType type) const;
     // Whole seconds of unlimited use left on the device clock; 0 when none.
     int GetUnlimitedLeftTime(BoosterType type) const;
     void AddUnlimitedTime(BoosterType type, int seconds);
