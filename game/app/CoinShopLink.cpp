@@ -1,6 +1,6 @@
 #include "game/app/CoinShopLink.h"
 
-#include "engine/core/Log.h"
+#include "game/app/UIManager.h"
 
 void CoinShopLink::SetOpener(Opener opener) { Current() = std::move(opener); }
 
@@ -9,7 +9,7 @@ void CoinShopLink::Open() {
         open();
         return;
     }
-    engine::Log::Info("Coin shop asked for, but no panel manager is there to open it");
+    UIManager::Instance().OpenPanel(UIPanelType::UIShopCoins);
 }
 
 CoinShopLink::Opener& CoinShopLink::Current() {

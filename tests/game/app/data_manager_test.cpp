@@ -289,11 +289,12 @@ TEST_F(DataManagerTest, GemsAndCoinsAreOneBalance) {
     EXPECT_EQ(dm.GetGemsCount(), 6);
 }
 
-TEST_F(DataManagerTest, TheCoinShopIsOnlyLoggedWithoutAnOpener) {
+TEST_F(DataManagerTest, ARefusedSpendAsksThePanelManagerForTheCoinShopBeforeAnythingElseUsedIt) {
     DataManager& dm = DataManager::Instance();
     CoinShopLink::SetOpener({});
     EXPECT_FALSE(dm.ChangeCoinsCount(-1));
     EXPECT_EQ(dm.GetCoinsCount(), 0);
+    EXPECT_TRUE(Logged("###############enter UIShopCoins"));
 }
 
 // --- mall cash ----------------------------------------------------------------------------------
