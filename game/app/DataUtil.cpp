@@ -67,10 +67,14 @@ std::optional<std::vector<std::uint8_t>> DataUtil::ReadPackagedAsset(const std::
     return engine::TextAssets::Load(path + std::string(kAssetFileEnding));
 }
 
+std::optional<std::vector<std::uint8_t>> DataUtil::ReadAsset(const std::string& path)
+{
+    return Reader() ? Reader()(path) : ReadPackagedAsset(path);
+}
+
 void DataUtil::ReadInto(const DataAsset& asset, DataGrid& grid, int firstRow)
 {
-    std::optional<std::vector<std::uint8_t>> bytes =
-        Reader() ? Reader()(asset.Path()) : ReadPackagedAsset(asset.Path());
+    std::optional<std::vector<std::uint8_t>> bytes = ReadAsset(asset.Path());
     if (!bytes) {
         engine::Log::Error("DataUtil: the asset " + asset.Path() + " is missing; its grid takes the built-in values");
         DataGridReader::FillBuiltIn(asset, grid, firstRow);

@@ -62,6 +62,8 @@ public:
     using AssetReader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string& path)>;
     static void SetAssetReader(AssetReader reader);
     static std::optional<std::vector<std::uint8_t>> ReadPackagedAsset(const std::string& path);
+    // The asset's bytes through the reader in use (the packaged assets unless one was set).
+    static std::optional<std::vector<std::uint8_t>> ReadAsset(const std::string& path);
 
     // Empties the grids, forgets that they were read, and restores the default key and reader.
     static void Reset();
