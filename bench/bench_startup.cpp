@@ -1,5 +1,6 @@
-// Process start to the first presented frame of the game window (the check
-// screen), measured from outside, against the floor: a bare SDL program that
+// Process start to the first presented frame of the game window, measured
+// from outside, on the engine check screen (named, so a change of the
+// default scene does not move the figures), against the floor: a bare SDL program that
 // opens the same window, creates the same renderer and presents one frame.
 // Both print "first frame presented" once they have shown their first
 // frame; they run in turn, game then floor, so a drift of the machine's
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/qv_startup_XXXXXX";
     const char* dir = mkdtemp(tmpl);
     if (!dir) return 1;
-    const std::vector<std::string> game = {exe, "--frames", "2", "--data-dir", dir};
+    const std::vector<std::string> game = {exe, "--frames", "2", "--data-dir", dir, "--scene", "engine_test"};
     const std::vector<std::string> bare = {floorExe};
     // Warm the file cache; the game's first run also creates its store.
     OneRun(game);

@@ -12,6 +12,9 @@
 #include "engine/platform/SharedLibrary.h"
 
 namespace engine {
+namespace {
+constexpr int kClipRate = 22050;
+} // namespace
 
 // SDL_mixer, opened when the audio device is, instead of linked: it and its
 // decoders (FLAC, MP3, Opus, Vorbis, MIDI synthesis, ...) are not needed for
@@ -105,7 +108,13 @@ bool SdlAudio::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    if (mix.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Asked for in the clips' own format (tools/synth writes 16-bit mono at
+    // 22,050 Hz), so a clip is kept as it was read: converting one to CD
+    // stereo made it four times larger and, while converting, took a buffer
+    // many times the clip (several megabytes for the music). SDL converts the
+    // mixed stream for the device instead. 512 frames keep the latency of
+    // 1,024 at 44.1 kHz.
+    if (mix.openAudio(kClipRate, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
         Log::Warning(std::string("Audio: could not open the audio device (") + Mix_GetError() + "), playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -142,6 +142,7 @@ void SdlRenderer::Render() {
 }
 
 void SdlRenderer::Submit() {
+    m_cache->Flush();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     const SDL_Color c = ToSdl(m_clear);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);

@@ -73,26 +73,39 @@ SDL_Texture* TextureCache::AtlasPage(uint64_t id, int& size) const {
     return m_pages[page].texture;
 }
 
-void TextureCache::UploadToAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& c) {
-    SDL_Texture* page = m_pages[static_cast<size_t>(slot.page)].texture;
-    if (!page || c.empty()) return;
+void TextureCache::QueueForAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& c) {
+    if (c.empty()) return;
     // The image with a one-pixel frame of its own edge pixels.
     constexpr int b = AtlasAllocator::kBorder;
     const int w = c.width(), h = c.height(), bw = w + 2 * b, bh = h + 2 * b;
-    m_bordered.resize(static_cast<size_t>(bw) * bh * 4);
+    const size_t offset = m_pendingPixels.size();
+    m_pendingPixels.resize(offset + static_cast<size_t>(bw) * bh * 4);
     for (int y = 0; y < bh; ++y) {
         const int sy = std::clamp(y - b, 0, h - 1);
         const uint8_t* src = c.data() + static_cast<size_t>(sy) * c.pitch();
-        uint8_t* dst = m_bordered.data() + static_cast<size_t>(y) * bw * 4;
+        uint8_t* dst = m_pendingPixels.data() + offset + static_cast<size_t>(y) * bw * 4;
         std::memcpy(dst + b * 4, src, static_cast<size_t>(w) * 4);
         for (int x = 0; x < b; ++x) {
             std::memcpy(dst + x * 4, src, 4);
             std::memcpy(dst + (b + w + x) * 4, src + (w - 1) * 4, 4);
         }
     }
-    const SDL_Rect r{slot.x - b, slot.y - b, bw, bh};
-    if (SDL_UpdateTexture(page, &r, m_bordered.data(), bw * 4) != 0)
-        Log::Error(std::string("TextureCache: cannot fill an atlas cell: ") + SDL_GetError());
+    m_pendingCells.push_back({slot.page, slot.x - b, slot.y - b, bw, bh, offset});
+}
+
+void TextureCache::Flush() {
+    if (m_pendingCells.empty()) return;
+    for (int page = 0; page < m_atlas.pages(); ++page) Page(page);
+    // In insert order: a cell freed and handed out again keeps its last image.
+    for (const PendingCell& cell : m_pendingCells) {
+        SDL_Texture* page = m_pages[static_cast<size_t>(cell.page)].texture;
+        if (!page) continue;
+        const SDL_Rect r{cell.x, cell.y, cell.w, cell.h};
+        if (SDL_UpdateTexture(page, &r, m_pendingPixels.data() + cell.offset, cell.w * 4) != 0)
+            Log::Error(std::string("TextureCache: cannot fill an atlas cell: ") + SDL_GetError());
+    }
+    m_pendingCells.clear();
+    m_pendingPixels.clear();
 }
 
 void TextureCache::Free(Entry& e) {
@@ -149,16 +162,13 @@ TextureCache::Entry* TextureCache::Insert(const std::string& key, const PixelCan
     const bool hasOutline = outline && !outline->empty();
     Entry* e = Reserve(key, fill.width(), fill.height(), hasOutline, frame, atlas);
     if (!m_renderer || fill.empty()) return e;
-    SDL_Texture* made = nullptr;
     if (e->slot.valid()) {
-        made = Page(e->slot.page);
-        if (made) UploadToAtlas(e->slot, fill);
-    } else {
-        made = e->fill.texture = Upload(fill);
+        QueueForAtlas(e->slot, fill);
+    } else if (!(e->fill.texture = Upload(fill))) {
+        // A texture that could not be made draws nothing rather than something else.
+        e->fill.id = 0;
     }
     if (hasOutline) e->outline.texture = Upload(*outline);
-    // A texture that could not be made draws nothing rather than something else.
-    if (!made) e->fill.id = 0;
     if (!e->outline.texture) e->outline.id = 0;
     return e;
 }
@@ -203,6 +213,8 @@ void TextureCache::Clear() {
     for (auto& [key, e] : m_entries) Free(e);
     m_entries.clear();
     m_atlas.Clear();
+    m_pendingCells.clear();
+    m_pendingPixels.clear();
     for (const PageTexture& p : m_pages)
         if (p.texture) SDL_DestroyTexture(p.texture);
     m_pages.clear();

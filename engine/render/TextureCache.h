@@ -55,14 +55,21 @@ public:
     Entry* Find(const std::string& key, int64_t frame);
     bool Contains(const std::string& key) const { return m_entries.count(key) != 0; }
     // Uploads the images (an empty outline is skipped); `atlas`: a small
-    // enough fill shares an atlas page.
+    // enough fill shares an atlas page, and is written there at the next
+    // Flush().
     Entry* Insert(const std::string& key, const PixelCanvas& fill, const PixelCanvas* outline, int64_t frame,
                   bool atlas);
     // The books of an insert without pixels (what Insert does before uploading).
     Entry* Reserve(const std::string& key, int width, int height, bool outline, int64_t frame, bool atlas);
     void DropPrefix(std::string_view prefix);
+    // Brings every atlas page to the size its cells need, growing each at
+    // most once, and writes the cells inserted since the last flush. A frame
+    // flushes once, before it draws: a screen of new sprites then makes each
+    // page at its final size instead of growing (and copying) it sprite by
+    // sprite.
+    void Flush();
     // The atlas page a place with `texels` lies on, and its edge in pixels;
-    // null without a renderer.
+    // null without a renderer, or before the Flush() after its insert.
     SDL_Texture* AtlasPage(uint64_t id, int& size) const;
     // Frees entries unused for `maxAge` frames, then LRU ones over budget.
     void Trim(int64_t frame);
@@ -79,7 +86,8 @@ private:
     SDL_Texture* Upload(const PixelCanvas& canvas);
     // The page's texture, grown (its content kept) to hold every cell in use.
     SDL_Texture* Page(int page);
-    void UploadToAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& canvas);
+    // Keeps the image, framed by its edge pixels, for the next Flush().
+    void QueueForAtlas(const AtlasAllocator::Slot& slot, const PixelCanvas& canvas);
     void Free(Entry& e);
 
     SDL_Renderer* m_renderer;
@@ -90,7 +98,13 @@ private:
         int size = 0;
     };
     std::vector<PageTexture> m_pages;
-    std::vector<uint8_t> m_bordered; // reused for atlas uploads
+    struct PendingCell {
+        int page = 0;
+        int x = 0, y = 0, w = 0, h = 0; // the framed image's place in the page
+        size_t offset = 0;              // into m_pendingPixels
+    };
+    std::vector<PendingCell> m_pendingCells;
+    std::vector<uint8_t> m_pendingPixels;
     uint64_t m_serial = 0;
     size_t m_bytes = 0;
     size_t m_budget = 256u << 20;
