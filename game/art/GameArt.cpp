@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRegistry.h"
 #include "game/art/BackgroundPainter.h"
+#include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
 #include "game/art/ObstaclePainter.h"
@@ -15,4 +16,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     IconPainter::Register(registry);
     BackgroundPainter::Register(registry);
     ObstaclePainter::Register(registry);
+    CardMarkPainter::Register(registry);
 }

@@ -11,6 +11,7 @@ class SpriteRegistry;
 //   card_<suit>_<rank>                       suit h d s c, rank 1..13 (1 ace, 11 jack,
 //                                            12 queen, 13 king): "card_h_12"
 //   card_joker, card_back
+//   card_blank, card_turnover, card_select, card_glow, card_shadow, card_slot (CardMarkPainter.h)
 //   icon_coin, icon_gem, icon_gem_blue, icon_cash, icon_heart, icon_star, icon_star_off,
 //   icon_lock, icon_gear, icon_clock, icon_close, icon_plus, icon_check
 //   bg_sky, bg_felt                          full-screen backgrounds

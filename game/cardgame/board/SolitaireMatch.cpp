@@ -265,6 +265,8 @@ void SolitaireMatch::OnButtonLeftToRerversTaped() {
     if (!canGameResponse || leftCards.empty() || !leftCards[0]) return;
     CardController* top = leftCards[0].Get();
     if (top->Model()->cardType == CardType::turnover) {
+        // Closed at once, not after the sequence's first wait, so no draw slips in meanwhile.
+        SetCanGameResponse(false);
         TopRerver1CardMoveUp();
         StartCoroutine(ReserverCardsToLeftCardsCoroutine());
         actionTurnoverUsed.Invoke();
@@ -378,7 +380,7 @@ void SolitaireMatch::LeftCardsGobackToTable(CardController* card) {
 
 // ---- Taps ----
 
-bool SolitaireMatch::AnyPanelShowing() const { return !UIManager::Instance().OpenPanels().empty(); }
+bool SolitaireMatch::AnyPanelShowing() const { return UIManager::Instance().HasPanelShowing(); }
 
 void SolitaireMatch::Update() {
     if (!canGameResponse || AnyPanelShowing()) return;

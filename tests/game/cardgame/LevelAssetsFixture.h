@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +35,13 @@ protected:
     void PutDeckText(int level, const std::string& text) {
         const std::string scrambled = DataUtil::GetEncryptString(std::string_view(text));
         assets["InputEn/level" + std::to_string(level)] = std::vector<std::uint8_t>(scrambled.begin(), scrambled.end());
+    }
+    // The plain sources under tests/game/cardgame/levels, scrambled on the way in.
+    void PutLevelSource(int level, const std::string& file) { PutLevel(level, ReadSource(file)); }
+    void PutDeckSource(int level, const std::string& file) { PutDeckText(level, ReadSource(file)); }
+    static std::string ReadSource(const std::string& file) {
+        std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/game/cardgame/levels/" + file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     static std::string LevelPath(int level) {
         char digits[8];

@@ -242,4 +242,39 @@ TEST_F(LevelFileTest, StageNumbersAndTheParseIsHeld) {
     EXPECT_EQ(levels().GetLevelTargetScore(5, 1), 240) << "the held file is not read again";
 }
 
+TEST_F(LevelFileTest, EveryObstacleCodeAndTheFixedDeckOfTheFixture) {
+    PutLevelSource(8, "obstacles.xml");
+    PutDeckSource(8, "obstacles_deck.txt");
+    ASSERT_TRUE(levels().GenarateLevelData(8));
+    const CardTop expected[] = {CardTop::UpperTriangle, CardTop::LowerTriangle, CardTop::RemoveLetter, CardTop::Letter,
+                                CardTop::Spade, CardTop::Heart, CardTop::Club, CardTop::Diamond,
+                                CardTop::RemoveLetterRed, CardTop::LetterRed, CardTop::Bandage, CardTop::MossGreen,
+                                CardTop::VineGreen, CardTop::MossRed, CardTop::VineRed, CardTop::Leaves};
+    const auto& table = levels().talbleCardList;
+    ASSERT_EQ(table.size(), 18u);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        int flags = 0;
+        for (bool f : table[i]->isTopsValid) flags += f;
+        EXPECT_TRUE(table[i]->Has(expected[i])) << "card " << i;
+        EXPECT_EQ(flags, 1) << "card " << i;
+    }
+    EXPECT_EQ(table[15]->leavesLayer, 2);
+    EXPECT_EQ(levels().GetTableCardWithNumberCount(8), 13);
+    EXPECT_EQ(table[0]->number, 1) << "fixed deck entry 0";
+    EXPECT_EQ(table[1]->number, -1) << "a lower triangle takes no entry";
+    ASSERT_EQ(levels().handCardList.size(), 4u);
+    EXPECT_EQ(levels().handCardList[1]->cardType, CardType::joker);
+}
+
+TEST_F(LevelFileTest, ThePackagedLevelsDeal) {
+    DataUtil::SetAssetReader({});
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_TRUE(levels().GenarateLevelData(level)) << "level " << level;
+        EXPECT_GE(levels().handCardList.size(), 4u) << "level " << level;
+        EXPECT_GT(levels().GetLevelTargetScore(level, 2), levels().GetLevelTargetScore(level, 0));
+    }
+    ASSERT_TRUE(levels().GenarateLevelData(2));
+    EXPECT_EQ(levels().handCardList[1]->cardType, CardType::joker) << "level 2's first play has a fixed deck";
+}
+
 } // namespace
