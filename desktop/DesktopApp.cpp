@@ -13,6 +13,7 @@
 
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
+#include "desktop/MallCheckScene.h"
 #include "desktop/StillScene.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
@@ -118,6 +119,7 @@ void DesktopApp::StartScene() {
     GameArt::Register();
     TestScene::Register();
     StillScene::Register();
+    MallCheckScene::Register();
     TextTableScene::Register();
     const std::string scene = m_opt.scene.empty() ? TestScene::kName : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);

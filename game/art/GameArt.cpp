@@ -6,6 +6,7 @@
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
 #include "game/art/ObstaclePainter.h"
+#include "game/art/MallPainter.h"
 #include "game/art/PanelPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
@@ -17,4 +18,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     BackgroundPainter::Register(registry);
     ObstaclePainter::Register(registry);
     CardMarkPainter::Register(registry);
+    MallPainter::Register(registry);
 }

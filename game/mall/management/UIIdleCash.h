@@ -9,6 +9,10 @@ class UIIdleCash : public UIBasePanel {
 public:
     static UIIdleCash* Instance() { return _instance.Get(); }
 
+    // Set when a mall is shown after more than 300 s away with income stored; the home
+    // view's pop-up queue opens the panel and clears it.
+    static inline bool shouldPopUp = false;
+
     // The shown earnings have been taken; they are never paid twice.
     bool isCollected = false;
 

@@ -8,4 +8,6 @@ public:
     static constexpr const char* kBoughtKey = "2x_idle";
 
     static void BuySuccessful();
+    // The offer is owned.
+    static bool Is2xIncome();
 };
