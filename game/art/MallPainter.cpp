@@ -116,19 +116,6 @@ void DiscoIcon(PixelCanvas& c, const Grid& g) {
                         Paint::Solid(Ink()));
 }
 
-void HandIcon(PixelCanvas& c, const Grid& g) {
-    const Color skin{1.0f, 0.86f, 0.72f, 1}, edge = Of(PaletteRole::PanelOutline);
-    auto hand = [&](float x, float y) {
-        const float finger = Sdf::RoundBox(x, y, g.X(26), g.Y(20), g.L(6), g.L(17), g.L(6));
-        const float palm = Sdf::RoundBox(x, y, g.X(34), g.Y(44), g.L(16), g.L(15), g.L(8));
-        return std::min(finger, palm);
-    };
-    SpritePainter::Outlined(c, hand, Paint::Solid(skin), edge, g.Outline());
-    for (const float u : {36.0f, 44.0f})
-        SpritePainter::Fill(c, [&](float x, float y) { return Sdf::Segment(x, y, g.X(u), g.Y(32), g.X(u), g.Y(40)) - g.L(0.8f); },
-                            Paint::Solid(SpritePainter::Darker(skin, 0.25f)));
-}
-
 void LockBadge(PixelCanvas& c, const Grid& g) {
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(32), g.Y(32), g.L(30)); },
                             Paint::Solid(Color{0.1f, 0.2f, 0.35f, 0.55f}), Color::White(), std::max(1.0f, 2 * g.k));
@@ -219,7 +206,6 @@ void MallPainter::Icon(PixelCanvas& c, std::string_view name) {
     else if (name == "icon_arrow_down") Arrow(c, g, false);
     else if (name == "icon_home") HomeIcon(c, g);
     else if (name == "icon_disco") DiscoIcon(c, g);
-    else if (name == "icon_hand") HandIcon(c, g);
     else if (name == "island_lock") LockBadge(c, g);
 }
 
@@ -235,7 +221,7 @@ void MallPainter::Register(SpriteRegistry& reg) {
     }
     reg.Register("hud_pill", [](PixelCanvas& c, std::string_view, float ppu) { HudPill(c, ppu); }, {240, 72});
     for (const char* icon : {"icon_map", "icon_boost", "icon_video", "icon_calendar", "icon_arrow_up", "icon_arrow_down",
-                             "icon_home", "icon_disco", "icon_hand", "island_lock"})
+                             "icon_home", "icon_disco", "island_lock"})
         reg.Register(icon, [](PixelCanvas& c, std::string_view name, float) { Icon(c, name); }, {64, 64});
     reg.RegisterPrefix("map_tile_",
                        [](PixelCanvas& c, std::string_view name, float) {
