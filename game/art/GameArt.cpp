@@ -5,8 +5,8 @@
 #include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
-#include "game/art/ObstaclePainter.h"
 #include "game/art/MallPainter.h"
+#include "game/art/ObstaclePainter.h"
 #include "game/art/PanelPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
