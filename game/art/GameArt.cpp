@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRegistry.h"
 #include "game/art/BackgroundPainter.h"
+#include "game/art/BoardHudPainter.h"
 #include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
@@ -16,6 +17,7 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     CardPainter::Register(registry);
     IconPainter::Register(registry);
     BackgroundPainter::Register(registry);
+    BoardHudPainter::Register(registry);
     ObstaclePainter::Register(registry);
     CardMarkPainter::Register(registry);
     MallPainter::Register(registry);

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/cardgame/board/CardTemplate.h"
+#include "game/cardgame/board/LevelScoreHudTemplate.h"
 #include "game/cardgame/board/SolitaireMatch.h"
 
 using engine::GameObject;
@@ -74,6 +75,7 @@ GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
     boardObj->SetActive(false);
     auto* board = boardObj->AddComponent<SolitaireMatch>();
     BuildBoard(view, *board);
+    LevelScoreHudTemplate::Build(view);
     BuildGate(view, *board);
     boardObj->SetActive(true);
     return view;

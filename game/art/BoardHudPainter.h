@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/render/PixelCanvas.h"
+
+namespace engine {
+class SpriteRegistry;
+}
+
+// The level HUD's own art, on a 64-unit design square unless told:
+//   pip_s, pip_h, pip_c, pip_d                 suit pips alone
+//   combo_banner_red, combo_banner_black       the combo ribbon (200 x 72)
+//   icon_booster_wild, icon_booster_fireworks, icon_booster_undo
+//   booster_slot                               the round base of a booster button (120 x 120)
+//   star_glow                                  the soft light behind a lit star
+class BoardHudPainter {
+public:
+    static void Register(engine::SpriteRegistry& registry);
+
+    static void Banner(engine::PixelCanvas& c, float ppu, bool red);
+    static void Wild(engine::PixelCanvas& c);
+    static void Fireworks(engine::PixelCanvas& c);
+    static void Undo(engine::PixelCanvas& c);
+    static void Slot(engine::PixelCanvas& c, float ppu);
+    static void Glow(engine::PixelCanvas& c);
+};
