@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     const char* dir = mkdtemp(tmpl);
     if (!dir) return 1;
     const double still = Measure(exe, dir, "still_clock", seconds);
-    const double animated = Measure(exe, dir, "engine_test", seconds);
+    const double animated = Measure(exe, dir, "check", seconds);
     if (still < 0 || animated < 0) {
         std::fprintf(stderr, "the game never presented a frame\n");
         return 1;

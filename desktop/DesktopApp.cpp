@@ -19,8 +19,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/host/Game.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -33,6 +33,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindowFlags.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/app/GameScenes.h"
 #include "game/art/GameArt.h"
 
 using engine::Engine;
@@ -121,7 +122,8 @@ void DesktopApp::StartScene() {
     StillScene::Register();
     MallCheckScene::Register();
     TextTableScene::Register();
-    const std::string scene = m_opt.scene.empty() ? TestScene::kName : m_opt.scene;
+    GameScenes::Register();
+    const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }
 

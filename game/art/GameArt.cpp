@@ -9,6 +9,7 @@
 #include "game/art/MallPainter.h"
 #include "game/art/ObstaclePainter.h"
 #include "game/art/PanelPainter.h"
+#include "game/art/ViewPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
 
@@ -21,4 +22,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     ObstaclePainter::Register(registry);
     CardMarkPainter::Register(registry);
     MallPainter::Register(registry);
+    ViewPainter::Register(registry);
 }

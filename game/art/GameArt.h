@@ -16,6 +16,8 @@ class SpriteRegistry;
 //   icon_lock, icon_gear, icon_clock, icon_close, icon_plus, icon_check
 //   bg_sky, bg_felt                          full-screen backgrounds
 //   obstacle_*, guide_hand                   what obstacles lay over a card (ObstaclePainter.h)
+//   bg_home, home_map, bottom_bar, icon_map, icon_shop, curtain, logo, ribbon, finish_glow
+//                                            start-up screens and play views (ViewPainter)
 // Every screen's new art is added here, so one look holds everywhere.
 class GameArt {
 public:

@@ -43,32 +43,55 @@ TEST(DesktopOptions, ParsesEveryFlagAndRefusesBadOnes) {
     }
 }
 
-// Starts the real game in a window and checks that it drew the scene.
-TEST(Window, DrawsTheCheckSceneIntoARealWindow) {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
-    const fs::path dir = fs::temp_directory_path() / ("qv_window_" + std::to_string(::getpid()));
+// Starts the real game in a window on `args` and returns its last frame (empty if it failed).
+engine::PixelCanvas ShotOf(const std::string& args, const std::string& tag) {
+    const fs::path dir = fs::temp_directory_path() / ("qv_window_" + tag + "_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png";
     // The GL driver is unloaded at exit, after which the leak checker can no
     // longer tell its allocations from ours; our own code is leak-checked by
     // the in-process tests.
     const std::string cmd = std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + QV_BINARY_DIR +
-                            "/desktop/qorvane' --frames 20 --data-dir '" + dir.string() + "' --screenshot '" +
+                            "/desktop/qorvane' " + args + " --data-dir '" + dir.string() + "' --screenshot '" +
                             shot.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed; see " << dir / "log.txt";
-    const engine::PixelCanvas img = engine::ImageCodec::DecodeFile(shot.string());
-    ASSERT_GT(img.width(), 100);
-    ASSERT_GT(img.height(), 100);
-    // A drawn scene has many colours; a blank or cleared frame has one or two.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed; see " << dir / "log.txt";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    engine::PixelCanvas img = engine::ImageCodec::DecodeFile(shot.string());
+    fs::remove_all(dir);
+    return img;
+}
+
+// A drawn scene has many colours; a blank or cleared frame has one or two.
+size_t ColoursOf(const engine::PixelCanvas& img) {
     std::set<unsigned> colours;
     for (int y = 0; y < img.height(); y += 7)
         for (int x = 0; x < img.width(); x += 7) {
             const engine::Color c = img.Get(x, y);
             colours.insert((unsigned(c.r * 255) << 16) | (unsigned(c.g * 255) << 8) | unsigned(c.b * 255));
         }
-    EXPECT_GT(colours.size(), 50u);
-    fs::remove_all(dir);
+    return colours.size();
+}
+
+TEST(Window, DrawsTheCheckSceneIntoARealWindow) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 20 --scene check", "check");
+    ASSERT_GT(img.width(), 100);
+    ASSERT_GT(img.height(), 100);
+    EXPECT_GT(ColoursOf(img), 50u);
+}
+
+// By default the game starts: the loader, then the home view with its green Play button
+// above the button bar.
+TEST(Window, StartsTheGameOnTheHomeView) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 150", "home");
+    ASSERT_GT(img.width(), 100);
+    EXPECT_GT(ColoursOf(img), 50u);
+    // The Play button sits at (0, -360) of the 720 x 1280 canvas.
+    const engine::Color play = img.Get(img.width() / 2, img.height() * (640 + 360) / 1280);
+    EXPECT_GT(play.g, play.r + 0.2f);
+    EXPECT_GT(play.g, play.b + 0.2f);
 }
 
 struct GameRun {

@@ -159,7 +159,8 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
     qvtest::TempDir dir;
     const fs::path data = dir.path() / "data", assets = dir.path() / "assets";
     fs::create_directories(assets);
-    const qvtest::ChildEnd saving = qvtest::RunGameInChild({data, 10, {}, {}, {}});
+    // Long enough to reach the home view, so both runs write the same keys.
+    const qvtest::ChildEnd saving = qvtest::RunGameInChild({data, 120, {}, {}, {}});
     ASSERT_TRUE(saving.exited && saving.code == 0) << saving.log;
     const SavedState saved = SavedState::Of(data);
     ASSERT_EQ(saved.prefs.count("has_run"), 1u) << saved;
@@ -187,8 +188,12 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
 
     const SavedState after = SavedState::Of(data);
     SavedState expected = saved;
-    // This start was counted and saved too, unless the game began anew on a store not its own.
-    if (!h.storeReplaced) expected.prefs["start_times"] = "integer 2";
+    // This start and its visit of the home view were counted and saved too, unless the game
+    // began anew on a store not its own.
+    if (!h.storeReplaced) {
+        expected.prefs["start_times"] = "integer 2";
+        expected.prefs["enter_map_times"] = "integer 2";
+    }
     if (h.lockHeld) expected.prefs["other_process"] = "integer 1";
     EXPECT_EQ(after.prefs, expected.prefs) << run.log;
     int aside = 0;

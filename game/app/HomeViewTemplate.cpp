@@ -1,0 +1,89 @@
+#include "game/app/HomeViewTemplate.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICoordinates.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/app/HomeLevelBadge.h"
+#include "game/app/MapUIController.h"
+#include "game/app/ViewMapController.h"
+#include "game/app/ViewWidgets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTextPlay = 16;
+constexpr int kTextOptions = 340;
+constexpr int kTextMap = 327;
+constexpr int kTextStore = 62;
+
+constexpr float kBarHeight = 168;
+// The map's first stop, where the next level's number shows.
+constexpr Vec2 kNextStop{128, -269};
+constexpr Vec2 kBarButton{150, 140};
+
+// The view's own clips: the shovel tool's check state shows on the map.
+void AddAnimator(GameObject* root) {
+    auto* animator = root->AddComponent<Animator>();
+    animator->AddState("Idle", 0);
+    animator->AddState("ShovelChecked", 0);
+    animator->AddState("ShovelUnchecked", 0);
+    animator->AddAnyStateTransition("ShovelChecked").OnTrigger("shevel_checked");
+    animator->AddAnyStateTransition("ShovelUnchecked").OnTrigger("shevel_unchecked");
+    animator->AddTrigger("open");
+}
+
+// Calls a handler of the bar while the bar lives.
+std::function<void()> OnBar(MapUIController* bar, void (MapUIController::*handler)()) {
+    return [ref = Ref<MapUIController>(bar), handler] {
+        if (MapUIController* b = ref.Get()) (b->*handler)();
+    };
+}
+
+void BuildBar(GameObject* root) {
+    const float m = UICoordinates::kSafeMargin;
+    GameObject* bar = UiBuilder::Pinned("ButtonBar", root, {0.5f, 0}, {0, m}, {720 - 2 * m, kBarHeight});
+    auto* controller = bar->AddComponent<MapUIController>();
+    UiBuilder::Sliced("bottom_bar", bar, {0, kBarHeight / 2}, {720 - 2 * m, kBarHeight}, "plate");
+    const float y = kBarHeight / 2;
+    ViewWidgets::IconButton(bar, "ButtonSetting", "button_secondary", "icon_gear", kTextOptions, {-220, y}, kBarButton,
+                            OnBar(controller, &MapUIController::OnButtonSettingTaped));
+    ViewWidgets::IconButton(bar, "ButtonMap", "button_secondary", "icon_map", kTextMap, {0, y}, kBarButton,
+                            OnBar(controller, &MapUIController::OnButtonMapTaped));
+    ViewWidgets::IconButton(bar, "ButtonStore", "button_secondary", "icon_shop", kTextStore, {220, y}, kBarButton,
+                            OnBar(controller, &MapUIController::OnButtonStoreTaped));
+
+    GameObject* play = UiBuilder::Sliced("button_primary", root, {0, -360}, {360, 120}, "ButtonPlay")->gameObject();
+    auto* button = play->AddComponent<Button>();
+    button->onClick.Add(button, OnBar(controller, &MapUIController::OnButtonPlayTaped));
+    ViewWidgets::CardText(play, kTextPlay, {0, 0}, {320, 90}, Text::kTitleSize);
+}
+
+GameObject* Build(GameObject* parent) {
+    GameObject* root = UiBuilder::Stretched(HomeViewTemplate::kPath, parent);
+    // Shown by the view switch, once its fields are set.
+    root->SetActive(false);
+    UiBuilder::Sprite("bg_home", root, {0, 0}, UICoordinates::Size(), "background");
+    GameObject* map = UiBuilder::Sprite("home_map", root, {0, 90}, {720, 760}, "map")->gameObject();
+    Text* next = UiBuilder::Label(map, "", kNextStop, {110, 80}, Text::kTitleSize, PaletteRole::TextOnButton);
+    UiBuilder::Outlined(next);
+    next->SetRaycastTarget(false);
+    map->AddComponent<HomeLevelBadge>()->label = Ref<Text>(next);
+    BuildBar(root);
+    GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
+    blocker->SetActive(false);
+    AddAnimator(root);
+    auto* view = root->AddComponent<ViewMapController>();
+    view->buttonBlocking = blocker->ref();
+    return root;
+}
+
+} // namespace
+
+void HomeViewTemplate::Register() { Resources::Register(kPath, Build); }

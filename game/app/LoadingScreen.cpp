@@ -1,0 +1,42 @@
+#include "game/app/LoadingScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICoordinates.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/app/Loading.h"
+#include "game/app/ViewWidgets.h"
+
+using namespace engine;
+
+namespace {
+constexpr Vec2 kBarSize{520, 40};
+} // namespace
+
+void LoadingScreen::Build() {
+    GameObject* root = ViewWidgets::CanvasRoot("LoadingCanvas", 0);
+    UiBuilder::Sprite("bg_sky", root, {0, 0}, UICoordinates::Size(), "background");
+    UiBuilder::Sprite("logo", root, {0, 240}, {560, 360}, "logo");
+
+    GameObject* bar = UiBuilder::Sliced("bar_back", root, {0, -360}, kBarSize, "slider")->gameObject();
+    Image* fill = UiBuilder::Sliced("bar_fill_gold", bar, {0, 0}, kBarSize, "fill");
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetRaycastTarget(false);
+    auto* slider = bar->AddComponent<Slider>();
+    slider->SetFillImage(fill);
+    slider->SetInteractable(false);
+
+    Text* caption = UiBuilder::Label(root, "", {0, -300}, {520, 56}, Text::kBodySize, PaletteRole::TextOnButton);
+    UiBuilder::Outlined(caption);
+    Text* tip = UiBuilder::Label(root, "", {0, -470}, {600, 120}, Text::kSmallSize, PaletteRole::TextOnButton);
+    tip->SetWrap(true);
+    UiBuilder::Outlined(tip);
+
+    auto* loading = root->AddComponent<Loading>();
+    loading->slider = Ref<Slider>(slider);
+    loading->textLoading = Ref<Text>(caption);
+    loading->textTips = Ref<Text>(tip);
+}

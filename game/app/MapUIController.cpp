@@ -1,0 +1,20 @@
+#include "game/app/MapUIController.h"
+
+#include "game/app/BottomViewsManager.h"
+#include "game/app/UIManager.h"
+
+void MapUIController::OnButtonSettingTaped() {
+    PlaySound("button_taped");
+    UIManager::Instance().OpenPanel(UIPanelType::UISettingSolitaire);
+}
+
+void MapUIController::OnButtonMapTaped() { PlaySound("button_taped"); }
+
+void MapUIController::OnButtonStoreTaped() {
+    PlaySound("button_taped");
+    UIManager::Instance().OpenPanel(UIPanelType::UIBoosterStore);
+}
+
+void MapUIController::OnButtonPlayTaped() { UIManager::Instance().OpenPanel(UIPanelType::UIPlay); }
+
+void MapUIController::ShowUIPlay(int /*level*/) { OnButtonPlayTaped(); }

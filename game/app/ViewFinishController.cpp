@@ -1,0 +1,37 @@
+#include "game/app/ViewFinishController.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/app/SingletonRegistry.h"
+#include "game/app/UIManager.h"
+
+namespace {
+[[maybe_unused]] const bool kResets = (SingletonRegistry::Add(&ViewFinishController::ResetState), true);
+} // namespace
+
+void ViewFinishController::OnEnable() {
+    isWeeklyChecked = false;
+    isNewBoosterChecked = false;
+    isDailyWinEndChecked = false;
+}
+
+void ViewFinishController::OnDisable() { listWinOpenPanels.clear(); }
+
+void ViewFinishController::CheckPopUp() { UIManager::Instance().OpenPanel(UIPanelType::UIGameEnd); }
+
+void ViewFinishController::AddWinPanels(UIPanelType type) {
+    listWinOpenPanels.push_back(type);
+    if (listWinOpenPanels.size() == 1) UIManager::Instance().OpenPanel(type);
+}
+
+void ViewFinishController::RemoveWinPanels(UIPanelType type) {
+    auto it = std::find(listWinOpenPanels.begin(), listWinOpenPanels.end(), type);
+    if (it != listWinOpenPanels.end()) listWinOpenPanels.erase(it);
+    if (!listWinOpenPanels.empty()) UIManager::Instance().OpenPanel(listWinOpenPanels.front());
+}
+
+void ViewFinishController::ResetState() {
+    isNewBoosterChecked = isNameInputChecked = isWeeklyChecked = isDailyWinEndChecked = false;
+    listWinOpenPanels.clear();
+}
