@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/qv_startup_XXXXXX";
     const char* dir = mkdtemp(tmpl);
     if (!dir) return 1;
-    const std::vector<std::string> game = {exe, "--frames", "2", "--data-dir", dir, "--scene", "engine_test"};
+    const std::vector<std::string> game = {exe, "--frames", "2", "--data-dir", dir, "--scene", "check"};
     const std::vector<std::string> bare = {floorExe};
     // Warm the file cache; the game's first run also creates its store.
     OneRun(game);
