@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/cardgame/board/BoardRules.h"
 #include "game/cardgame/board/CardTemplate.h"
 #include "game/cardgame/board/LevelScoreHudTemplate.h"
 #include "game/cardgame/board/SolitaireMatch.h"
@@ -74,6 +75,7 @@ GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
     GameObject* boardObj = GameObject::Create("SolitaireMatch", view);
     boardObj->SetActive(false);
     auto* board = boardObj->AddComponent<SolitaireMatch>();
+    BoardRules::AddTo(boardObj);
     BuildBoard(view, *board);
     LevelScoreHudTemplate::Build(view);
     BuildGate(view, *board);
