@@ -33,6 +33,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindowFlags.h"
 #include "engine/ui/UIEventSystem.h"
+#include "game/app/AppTemplates.h"
 #include "game/app/GameScenes.h"
 #include "game/art/GameArt.h"
 
@@ -118,6 +119,7 @@ void DesktopApp::InstallServices() {
 
 void DesktopApp::StartScene() {
     GameArt::Register();
+    AppTemplates::Register();
     TestScene::Register();
     StillScene::Register();
     MallCheckScene::Register();

@@ -10,6 +10,7 @@
 #include "game/art/ObstaclePainter.h"
 #include "game/art/PanelPainter.h"
 #include "game/art/ViewPainter.h"
+#include "game/art/ShellIconPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
 
@@ -23,4 +24,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     CardMarkPainter::Register(registry);
     MallPainter::Register(registry);
     ViewPainter::Register(registry);
+    ShellIconPainter::Register(registry);
 }

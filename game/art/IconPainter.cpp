@@ -7,20 +7,12 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
+#include "game/art/IconGrid.h"
 
 using namespace engine;
 namespace {
 
-// Maps the 64-unit design square onto the canvas, centred.
-struct Grid {
-    float k, ox, oy;
-    explicit Grid(const PixelCanvas& c)
-        : k(std::min(c.width(), c.height()) / 64.0f), ox((c.width() - 64 * k) / 2), oy((c.height() - 64 * k) / 2) {}
-    float X(float u) const { return ox + u * k; }
-    float Y(float v) const { return oy + v * k; }
-    float L(float u) const { return u * k; }
-    float Outline() const { return std::max(1.0f, 3 * k); }
-};
+using Grid = IconGrid;
 
 Color Of(PaletteRole r) { return Palette::Of(r); }
 
