@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/cardgame/board/BoardUndo.h"
 #include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/Combo.h"
 #include "game/cardgame/board/PointsItem.h"
@@ -53,7 +54,7 @@ void LevelScoreHudTemplate::Register() {
         });
 }
 
-GameObject* LevelScoreHudTemplate::Build(GameObject* view) {
+GameObject* LevelScoreHudTemplate::Build(GameObject* view, SolitaireMatch& board) {
     Register();
     // The keeper sits at the view's origin, so a card's place on the table is a label's place.
     GameObject* keeperObj = GameObject::Create("SolitareMatchScore", view);
@@ -74,7 +75,13 @@ GameObject* LevelScoreHudTemplate::Build(GameObject* view) {
     BuildStars(hud);
     keeper->combo = Ref<Combo>(BuildCombo(hud));
     BuildCoinBonus(hud, counter->gameObject());
-    if (auto* bonus = hud->GetComponentInChildren<CoinBonus>(true)) bonus->gameScore = Ref<SolitareMatchScore>(keeper);
+    auto* bonus = hud->GetComponentInChildren<CoinBonus>(true);
+    bonus->gameScore = Ref<SolitareMatchScore>(keeper);
+
+    auto* undo = GameObject::Create("BoardUndo", view)->AddComponent<BoardUndo>();
+    undo->score = Ref<SolitareMatchScore>(keeper);
+    undo->coinBonus = Ref<CoinBonus>(bonus);
+    undo->Bind(board);
     return hud;
 }
 

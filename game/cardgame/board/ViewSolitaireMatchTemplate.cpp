@@ -77,7 +77,7 @@ GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
     auto* board = boardObj->AddComponent<SolitaireMatch>();
     BoardRules::AddTo(boardObj);
     BuildBoard(view, *board);
-    LevelScoreHudTemplate::Build(view);
+    LevelScoreHudTemplate::Build(view, *board);
     BuildGate(view, *board);
     boardObj->SetActive(true);
     return view;

@@ -5,6 +5,7 @@
 #include "game/cardgame/board/Combo.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/board/LevelScoreHudTemplate.h"
+#include "game/cardgame/board/SolitaireMatch.h"
 #include "game/cardgame/board/SolitareMatchScore.h"
 #include "game/cardgame/board/StarProgress.h"
 #include "LevelAssetsFixture.h"
@@ -21,7 +22,10 @@ protected:
         PutLevel(1, LevelXml({{1, 360, 900}}, "sh", {1, 2, 3}));
         LevelDataManager::Instance().SetCurrentLevel(1);
         view = engine::GameObject::Create("View");
-        engine::GameObject* hud = LevelScoreHudTemplate::Build(view);
+        engine::GameObject* boardObj = engine::GameObject::Create("Board", view);
+        boardObj->SetActive(false); // never dealt: only the score parts play
+        auto* board = boardObj->AddComponent<SolitaireMatch>();
+        engine::GameObject* hud = LevelScoreHudTemplate::Build(view, *board);
         keeper = view->GetComponentInChildren<SolitareMatchScore>();
         stars = hud->GetComponentInChildren<StarProgress>();
         combo = hud->GetComponentInChildren<Combo>();
