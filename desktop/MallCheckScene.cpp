@@ -7,13 +7,14 @@
 #include "game/app/DataManager.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/TimeManager.h"
+#include "game/app/UIManager.h"
 #include "game/mall/simulation/MallScreen.h"
 
 using namespace engine;
 
 namespace {
 
-void Build() {
+void BuildScreen() {
     DataManager::Instance();
     TimeManager::CreatTimeManager();
     AudioManager::CreatAudioManager();
@@ -21,9 +22,15 @@ void Build() {
     Resources::Instantiate(std::string(MallScreen::kTemplate));
 }
 
+void BuildWithMap() {
+    BuildScreen();
+    UIManager::Instance().OpenPanel(UIPanelType::UIMenu);
+}
+
 } // namespace
 
 void MallCheckScene::Register() {
     MallScreen::Register();
-    SceneManager::Get().Register(kName, Build);
+    SceneManager::Get().Register(kName, BuildScreen);
+    SceneManager::Get().Register(kMapName, BuildWithMap);
 }

@@ -4,5 +4,7 @@
 class MallCheckScene {
 public:
     static constexpr const char* kName = "mall";
+    // The same with the building map open.
+    static constexpr const char* kMapName = "mall_map";
     static void Register();
 };

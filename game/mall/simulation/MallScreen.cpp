@@ -19,6 +19,7 @@
 #include "game/mall/simulation/CashIcon.h"
 #include "game/mall/simulation/GameUIController.h"
 #include "game/mall/simulation/IdleCash.h"
+#include "game/mall/simulation/UIMenu.h"
 
 using namespace engine;
 
@@ -204,4 +205,5 @@ GameObject* MallScreen::Build(GameObject* parent) {
 void MallScreen::Register() {
     Resources::Register(std::string(kTemplate), [](GameObject* parent) { return Build(parent); });
     Resources::Register(std::string(kTouchTemplate), [](GameObject* parent) { return BuildTouch(parent); });
+    UIMenu::Register();
 }

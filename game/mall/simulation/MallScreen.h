@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view kTouchTemplate = "UIPanel/ParticleTouch";
     static constexpr float kTowerHeight = 10630;
 
-    // Registers the screen's template and its touch effect.
+    // Registers the screen's template, its touch effect and the building map it opens.
     static void Register();
     static engine::GameObject* Build(engine::GameObject* parent);
 };
