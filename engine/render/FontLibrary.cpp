@@ -54,9 +54,10 @@ void FontLibrary::SetSearchDirs(std::vector<std::string> dirs) {
 }
 
 void FontLibrary::Clear() {
-    for (auto& [key, font] : m_fonts)
-        if (font) TTF_CloseFont(font);
-    m_fonts.clear();
+    m_faces.clear();
+    for (auto& [key, open] : m_open)
+        if (open.font) TTF_CloseFont(open.font);
+    m_open.clear();
     m_files.clear();
 }
 
@@ -118,39 +119,66 @@ std::string FontLibrary::PathOf(FontFace face, bool bold) const {
 TTF_Font* FontLibrary::Font(FontFace face, bool bold, int pixelSize, int outlinePx) {
     if (pixelSize < 1) pixelSize = 1;
     if (outlinePx < 0) outlinePx = 0;
-    const auto key = std::make_tuple(static_cast<int>(face), bold, pixelSize, outlinePx);
-    if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
-    TTF_Font* font = Open(face, bold, pixelSize, outlinePx);
-    if (!font && face != FontFace::Latin) {
+    const FaceChoice& choice = Choose(face, bold, pixelSize);
+    if (!choice.open) return nullptr;
+    SetTo(*choice.open, pixelSize, outlinePx, choice.embolden ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    return choice.open->font;
+}
+
+// Each setter empties the font's glyph cache: only what differs is set.
+void FontLibrary::SetTo(OpenFont& open, int pixelSize, int outlinePx, int style) {
+    if (open.size != pixelSize && TTF_SetFontSize(open.font, pixelSize) == 0) open.size = pixelSize;
+    if (open.style != style) {
+        TTF_SetFontStyle(open.font, style);
+        open.style = style;
+    }
+    if (open.outline != outlinePx) {
+        TTF_SetFontOutline(open.font, outlinePx);
+        open.outline = outlinePx;
+    }
+}
+
+const FontLibrary::FaceChoice& FontLibrary::Choose(FontFace face, bool bold, int pixelSize) {
+    const auto key = std::make_tuple(static_cast<int>(face), bold);
+    if (auto it = m_faces.find(key); it != m_faces.end()) return it->second;
+    FaceChoice choice = Resolve(face, bold, pixelSize);
+    if (!choice.open && face != FontFace::Latin) {
         if (m_warnedFaces.insert(static_cast<int>(face)).second)
             Log::Warning("FontLibrary: no font file for face " + std::to_string(static_cast<int>(face)) +
                          ", using the Latin face");
-        font = Font(FontFace::Latin, bold, pixelSize, outlinePx);
+        choice = Choose(FontFace::Latin, bold, pixelSize);
     }
-    m_fonts[key] = font;
-    return font;
+    return m_faces[key] = choice;
 }
 
-TTF_Font* FontLibrary::Open(FontFace face, bool bold, int pixelSize, int outlinePx) {
-    if (!EnsureInit()) return nullptr;
+FontLibrary::FaceChoice FontLibrary::Resolve(FontFace face, bool bold, int pixelSize) {
+    if (!EnsureInit()) return {};
     const std::string path = PathOf(face, bold);
     if (path.empty()) {
         if (face == FontFace::Latin && m_warnedFaces.insert(-1).second)
             Log::Error("FontLibrary: NotoSans-Regular.ttf not found; texts will not show (install fonts-noto-core)");
-        return nullptr;
+        return {};
     }
+    const auto [it, opened] = m_open.try_emplace(std::make_tuple(path, FaceIndex(face)));
+    if (opened) {
+        it->second.font = OpenFile(path, FaceIndex(face), pixelSize);
+        it->second.size = pixelSize;
+    }
+    if (!it->second.font) return {};
+    // A bold request served by the regular file is emboldened.
+    return {&it->second, bold && path.find("Bold") == std::string::npos};
+}
+
+TTF_Font* FontLibrary::OpenFile(const std::string& path, int faceIndex, int pixelSize) {
     const FontFile* file = FileAt(path);
     SDL_RWops* rw = file && file->size() <= static_cast<size_t>(INT32_MAX)
                         ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()))
                         : nullptr;
-    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, FaceIndex(face)) : nullptr;
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex) : nullptr;
     if (!font) {
         Log::Error("FontLibrary: cannot open " + path + ": " + TTF_GetError());
         return nullptr;
     }
-    // A bold request served by the regular file is emboldened.
-    if (bold && path.find("Bold") == std::string::npos) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     return font;
 }

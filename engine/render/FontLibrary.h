@@ -17,15 +17,19 @@ namespace engine {
 // The font families a text run can be set in.
 enum class FontFace { Latin, Arabic, Hebrew, Devanagari, Bengali, Thai, CjkJapanese, CjkKorean, CjkSimplified, CjkTraditional };
 
-// Noto fonts from their system paths, opened on first use per face, weight,
-// pixel size and outline; each file is mapped once for all of them. A face whose file is missing is logged once and
-// set in the Latin face instead.
+// Noto fonts from their system paths, each file (and face in a collection)
+// mapped and opened once, on first use, and set to the pixel size, outline
+// and weight of each request: a font opened per size held its own copies of
+// the shaping and glyph-mapping tables, megabytes for the CJK collection. A
+// face whose file is missing is logged once and set in the Latin face
+// instead. Serves one thread at a time.
 class FontLibrary {
 public:
     static FontLibrary& Get();
     ~FontLibrary();
 
-    // Null only when not even the Latin face can be opened.
+    // Null only when not even the Latin face can be opened. The font is set
+    // as asked until the next call: use it before asking for another.
     TTF_Font* Font(FontFace face, bool bold, int pixelSize, int outlinePx = 0);
 
     // The face for a run of `script`; Han goes to the Japanese face in texts
@@ -46,13 +50,29 @@ public:
     void Clear();
 
 private:
+    // One opened file and face index, with what it is set to now.
+    struct OpenFont {
+        TTF_Font* font = nullptr; // null: it could not be opened (remembered)
+        int size = 0, outline = 0, style = 0;
+    };
+    // What a face and weight are set in: an opened font, emboldened when
+    // the face has no bold file.
+    struct FaceChoice {
+        OpenFont* open = nullptr;
+        bool embolden = false;
+    };
+
     FontLibrary();
-    TTF_Font* Open(FontFace face, bool bold, int pixelSize, int outlinePx);
+    const FaceChoice& Choose(FontFace face, bool bold, int pixelSize);
+    FaceChoice Resolve(FontFace face, bool bold, int pixelSize);
+    TTF_Font* OpenFile(const std::string& path, int faceIndex, int pixelSize);
+    static void SetTo(OpenFont& open, int pixelSize, int outlinePx, int style);
     bool EnsureInit();
     const FontFile* FileAt(const std::string& path);
 
     std::vector<std::string> m_dirs;
-    std::map<std::tuple<int, bool, int, int>, TTF_Font*> m_fonts;
+    std::map<std::tuple<int, bool>, FaceChoice> m_faces;
+    std::map<std::tuple<std::string, int>, OpenFont> m_open; // by file and face index
     std::map<std::string, std::unique_ptr<FontFile>> m_files; // outlive the fonts read from them
     std::set<int> m_warnedFaces;
     bool m_initFailed = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -160,6 +161,50 @@ TEST_F(TextSetting, OutlineGrowsTheGlyphsAndBestFitShrinksTheSize) {
     EXPECT_LE(TextRasterizer::Measure(fit).x, 200);
     fit.pixelSize = 44;
     EXPECT_EQ(TextRasterizer::FitSize(fit, 2000, 200, 12), 44);
+}
+
+// One font serves every size, outline and weight of its file: whatever was
+// set before, a text comes out as it does when it is the first one set.
+TEST_F(TextSetting, ATextIsSetAlikeWhateverWasSetBeforeIt) {
+    struct Case {
+        const char* text;
+        int size;
+        bool bold;
+        int outline;
+        bool rtl;
+    };
+    const std::vector<Case> cases = {
+        {"Coins 1,250", 30, false, 0, false}, {"Coins 1,250", 30, true, 2, false}, {"Coins 1,250", 17, true, 0, false},
+        {"Coins 1,250", 44, false, 3, false}, {"مرحبا 5 %", 30, true, 0, true},    {"مرحبا 5 %", 23, false, 1, true},
+        {"안녕 歡迎", 30, true, 0, false},     {"안녕 歡迎", 26, false, 2, false},
+    };
+    auto set = [](const Case& c) {
+        TextRequest req;
+        req.text = c.text;
+        req.pixelSize = c.size;
+        req.bold = c.bold;
+        req.outlinePx = c.outline;
+        req.rtl = c.rtl;
+        return TextRasterizer::Render(req);
+    };
+    auto same = [](const PixelCanvas& a, const PixelCanvas& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::equal(a.data(), a.data() + static_cast<size_t>(a.pitch()) * a.height(), b.data());
+    };
+    std::vector<TextBitmap> first;
+    for (const Case& c : cases) {
+        FontLibrary::Get().Clear();
+        first.push_back(set(c));
+    }
+    // Every case after every other one, the fonts kept open throughout.
+    for (size_t before = 0; before < cases.size(); ++before)
+        for (size_t i = 0; i < cases.size(); ++i) {
+            set(cases[before]);
+            const TextBitmap again = set(cases[i]);
+            EXPECT_TRUE(same(again.fill, first[i].fill)) << cases[i].text << " " << cases[i].size << " after " << before;
+            EXPECT_TRUE(same(again.outline, first[i].outline)) << cases[i].text << " " << cases[i].size << " after " << before;
+            EXPECT_EQ(again.lines.size(), first[i].lines.size());
+        }
 }
 
 } // namespace
