@@ -36,6 +36,7 @@
 #include "game/app/AppTemplates.h"
 #include "game/app/GameScenes.h"
 #include "game/art/GameArt.h"
+#include "game/cardgame/board/LevelCheckScene.h"
 
 using engine::Engine;
 using engine::Input;
@@ -125,6 +126,7 @@ void DesktopApp::StartScene() {
     MallCheckScene::Register();
     TextTableScene::Register();
     GameScenes::Register();
+    LevelCheckScene::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }

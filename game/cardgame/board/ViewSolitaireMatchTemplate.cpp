@@ -1,13 +1,20 @@
 #include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/cardgame/board/BoardRules.h"
 #include "game/cardgame/board/CardTemplate.h"
+#include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/LevelScoreHudTemplate.h"
+#include "game/cardgame/board/GameCharacter.h"
+#include "game/cardgame/board/GameUIController.h"
+#include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/board/SolitaireMatch.h"
+#include "game/cardgame/board/StarProgress.h"
+#include "game/cardgame/board/StockCounter.h"
 
 using engine::GameObject;
 using engine::UiBuilder;
@@ -42,12 +49,11 @@ void BuildBoard(GameObject* view, SolitaireMatch& board) {
         UiBuilder::Sprite("card_slot", view, at, {98, 138}, "PileSlot")->SetRaycastTarget(false);
 }
 
+engine::Canvas* Layer(GameObject* obj, const char* layer, int order);
+
 void BuildGate(GameObject* view, SolitaireMatch& board) {
     GameObject* layer = UiBuilder::Stretched("Gate", view);
-    auto* canvas = layer->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayerName("BottomUI");
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(100);
+    Layer(layer, "BottomUI", 100);
     auto* mask = UiBuilder::Sprite("", layer, {0, 0}, {720, 1280}, "GuideMask");
     mask->SetColor(engine::Color::Black(0.7f));
     mask->SetRaycastTarget(false);
@@ -56,6 +62,69 @@ void BuildGate(GameObject* view, SolitaireMatch& board) {
     catcher->SetColor(engine::Color(0, 0, 0, 0));
     auto* button = catcher->gameObject()->AddComponent<engine::Button>();
     board.buttonCatchAll = engine::Ref<engine::Button>(button);
+}
+
+engine::Canvas* Layer(GameObject* obj, const char* layer, int order) {
+    auto* canvas = obj->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(layer);
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
+    return canvas;
+}
+
+// The level number and countdown at the upper left and the settings button at the upper right,
+// around the score band; the HUD answers for the stars through the star bar.
+RovuvazodOdudiRuzo::GameUIController* BuildHud(GameObject* view) {
+    GameObject* hud = UiBuilder::Stretched("Hud", view);
+    Layer(hud, "BottomUI", 0);
+    auto* controller = hud->AddComponent<RovuvazodOdudiRuzo::GameUIController>();
+    const int level = LevelDataManager::Instance().CurrentLevel();
+    UiBuilder::Outlined(UiBuilder::Label(hud, "Level " + std::to_string(level), {-262, 614}, {180, 40},
+                                         engine::Text::kSmallSize, engine::PaletteRole::TextOnButton))
+        ->gameObject()->SetName("LevelLabel");
+    UiBuilder::Sprite("icon_clock", hud, {-310, 506}, {32, 32})->SetRaycastTarget(false);
+    auto* time = UiBuilder::Outlined(
+        UiBuilder::Label(hud, "", {-250, 506}, {100, 36}, engine::Text::kSmallSize, engine::PaletteRole::TextOnButton));
+    time->gameObject()->SetName("LeftTime");
+    controller->textLeftTime = engine::Ref<engine::Text>(time);
+    auto* gear = UiBuilder::Sprite("button_secondary", hud, {284, 572}, {88, 88}, "ButtonSetting");
+    UiBuilder::Sprite("icon_gear", gear->gameObject(), {0, 0}, {52, 52})->SetRaycastTarget(false);
+    auto* button = gear->gameObject()->AddComponent<engine::Button>();
+    engine::Ref<RovuvazodOdudiRuzo::GameUIController> hudRef(controller);
+    button->onClick.Add(controller, [hudRef] {
+        if (auto* h = hudRef.Get()) h->OnButtonSettingTadped();
+    });
+    return controller;
+}
+
+// The star bar tells the HUD the stars reached and starts over with each level; a draw from
+// the stock ends the coin bonus's run of pairs.
+void Wire(GameObject* view, SolitaireMatch& board, RovuvazodOdudiRuzo::GameUIController& hud) {
+    if (auto* bar = view->GetComponentInChildren<StarProgress>(true)) {
+        engine::Ref<StarProgress> barRef(bar);
+        hud.askStarCount.Add(bar, [barRef](int& stars) { stars = barRef->starCount; });
+        hud.actionLevelStarted.Add(bar, [barRef] { barRef->Reset(); });
+    }
+    if (auto* bonus = view->GetComponentInChildren<CoinBonus>(true)) {
+        engine::Ref<CoinBonus> bonusRef(bonus);
+        board.actionDrawStarted.Add(bonus, [bonusRef] { bonusRef->ClearCombo(); });
+    }
+}
+
+void BuildStockCounter(GameObject* view, Vec2 at) {
+    GameObject* root = UiBuilder::Box("StockCounter", view, at, {56, 40});
+    Layer(root, "BottomUI", 1);
+    UiBuilder::Sliced("panel_inset", root, {0, 0}, {56, 40}, "Badge")->SetRaycastTarget(false);
+    auto* counter = root->AddComponent<StockCounter>();
+    counter->text = engine::Ref<engine::Text>(UiBuilder::Outlined(
+        UiBuilder::Label(root, "", {0, 0}, {56, 40}, engine::Text::kSmallSize, engine::PaletteRole::TextOnButton)));
+}
+
+void BuildMascot(GameObject* view) {
+    GameObject* mascot = UiBuilder::Box("GameCharacter", view, {250, -300}, {120, 120});
+    auto* skeleton = GameObject::Create("Skeleton", mascot)->AddComponent<engine::SkeletonAnimation>();
+    GameCharacter::DefineClips(*skeleton);
+    mascot->AddComponent<GameCharacter>()->saCharacter = engine::Ref<engine::SkeletonAnimation>(skeleton);
 }
 
 } // namespace
@@ -67,18 +136,21 @@ void ViewSolitaireMatchTemplate::Register() {
 
 GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
     GameObject* view = UiBuilder::Stretched(kName, parent);
+    // Built inactive, so the board deals and the HUD starts only once every reference is set.
+    view->SetActive(false);
     auto* canvas = view->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName("Background");
     UiBuilder::Stretched("Felt", view)->SetActive(true);
     UiBuilder::Sprite("bg_felt", view->FindChild("Felt"), {0, 0}, {720, 1280}, "FeltImage")->SetRaycastTarget(false);
-    // The board's object starts inactive so the deal runs only once every reference is set.
     GameObject* boardObj = GameObject::Create("SolitaireMatch", view);
-    boardObj->SetActive(false);
     auto* board = boardObj->AddComponent<SolitaireMatch>();
     BoardRules::AddTo(boardObj);
     BuildBoard(view, *board);
     LevelScoreHudTemplate::Build(view, *board);
+    Wire(view, *board, *BuildHud(view));
+    BuildStockCounter(view, {kStockAnchor.x - 80, kStockAnchor.y + 60});
+    BuildMascot(view);
     BuildGate(view, *board);
-    boardObj->SetActive(true);
+    view->SetActive(true);
     return view;
 }

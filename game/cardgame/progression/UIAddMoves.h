@@ -12,6 +12,8 @@ public:
     static inline DoubleCheckType doubleCheckType = DoubleCheckType::LoseALife;
     // Table cards left, set with LeftFewCards.
     static inline int leftCards = 0;
+    // The step of the paid-continue price; every level starts at the first.
+    static inline int PriceIndex = 0;
 
     // Videos of this panel watched in the running level.
     int levelVideoAddCardsTimes = 0;

@@ -5,6 +5,9 @@
 // leaves its button unusable); the points, cash and pouring they pay are not yet.
 class UIGameEnd : public UIPanelSingleton<UIGameEnd> {
 public:
+    // What the panel shows when it opens: 0 a won level, 1 a failed one.
+    static inline int type = 0;
+
     bool isWinDoubleTaken = false;
     bool isFailedFreebiesTaken = false;
 

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/app/BaseSingleton.h"
+
+// The up-to-the-sky event, which never runs: it is never valid, and level results change
+// nothing in it.
+class UpToTheSkyModel : public BaseSingleton<UpToTheSkyModel> {
+public:
+    bool IsValid() const { return false; }
+    void NotifyLevelPass(bool isPass) const {
+        // Evaluated and dropped: the event has no effect.
+        (void)isPass;
+        (void)IsValid();
+    }
+};

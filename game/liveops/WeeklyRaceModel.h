@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "game/app/BaseSingleton.h"
+
+// The simulated weekly race. So far only the count of levels first won this week is kept; the
+// rivals, ranks and rewards are not yet.
+class WeeklyRaceModel : public BaseSingleton<WeeklyRaceModel> {
+public:
+    static constexpr const char* kPassedKeyPrefix = "user_weekly_level_passed_";
+
+    // "user_weekly_level_passed_<year>_<day of year / 7>" of the game clock's date.
+    static std::string WeekKey();
+    void NotifyPassNewLevel() const;
+    int LevelsPassedThisWeek() const;
+};
