@@ -13,6 +13,7 @@
 #include "game/app/MapUIController.h"
 #include "game/app/ViewMapController.h"
 #include "game/app/ViewWidgets.h"
+#include "game/mall/simulation/MallEntrance.h"
 
 using namespace engine;
 
@@ -76,6 +77,7 @@ GameObject* Build(GameObject* parent) {
     next->SetRaycastTarget(false);
     map->AddComponent<HomeLevelBadge>()->label = Ref<Text>(next);
     BuildBar(root);
+    MallEntrance::AddTo(root);
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
     blocker->SetActive(false);
     AddAnimator(root);

@@ -49,19 +49,6 @@ void Arrow(PixelCanvas& c, const Grid& g, bool up) {
                             Shaded(Of(PaletteRole::PrimaryTop), g, 8, 56), Of(PaletteRole::PrimaryOutline), g.Outline());
 }
 
-void MapIcon(PixelCanvas& c, const Grid& g) {
-    const Color paper = Of(PaletteRole::PanelBody), edge = Of(PaletteRole::PanelOutline);
-    const Vec2 sheet[4] = {{g.X(6), g.Y(14)}, {g.X(58), g.Y(10)}, {g.X(58), g.Y(52)}, {g.X(6), g.Y(56)}};
-    SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Polygon(x, y, sheet, 4); }, Paint::Solid(paper), edge,
-                            g.Outline());
-    for (const float u : {23.0f, 41.0f})
-        SpritePainter::Fill(c, [&](float x, float y) { return Sdf::Segment(x, y, g.X(u), g.Y(12), g.X(u), g.Y(54)) - g.L(1); },
-                            Paint::Solid(SpritePainter::Lighter(edge, 0.4f)));
-    SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Heart(x, y, g.X(32), g.Y(26), g.L(22)); },
-                            Paint::Solid(Of(PaletteRole::Warning)), SpritePainter::Darker(Of(PaletteRole::Warning), 0.4f),
-                            std::max(1.0f, 2 * g.k));
-}
-
 void BoostIcon(PixelCanvas& c, const Grid& g) {
     const Vec2 bolt[6] = {{g.X(38), g.Y(4)},  {g.X(14), g.Y(36)}, {g.X(30), g.Y(36)},
                           {g.X(24), g.Y(60)}, {g.X(50), g.Y(26)}, {g.X(34), g.Y(26)}};
@@ -198,8 +185,7 @@ void MallPainter::MapTile(PixelCanvas& c, int cashType, int building) {
 
 void MallPainter::Icon(PixelCanvas& c, std::string_view name) {
     const Grid g(c);
-    if (name == "icon_map") MapIcon(c, g);
-    else if (name == "icon_boost") BoostIcon(c, g);
+    if (name == "icon_boost") BoostIcon(c, g);
     else if (name == "icon_video") VideoIcon(c, g);
     else if (name == "icon_calendar") CalendarIcon(c, g);
     else if (name == "icon_arrow_up") Arrow(c, g, true);
@@ -220,7 +206,7 @@ void MallPainter::Register(SpriteRegistry& reg) {
                      {64, 64});
     }
     reg.Register("hud_pill", [](PixelCanvas& c, std::string_view, float ppu) { HudPill(c, ppu); }, {240, 72});
-    for (const char* icon : {"icon_map", "icon_boost", "icon_video", "icon_calendar", "icon_arrow_up", "icon_arrow_down",
+    for (const char* icon : {"icon_boost", "icon_video", "icon_calendar", "icon_arrow_up", "icon_arrow_down",
                              "icon_home", "icon_disco", "island_lock"})
         reg.Register(icon, [](PixelCanvas& c, std::string_view name, float) { Icon(c, name); }, {64, 64});
     reg.RegisterPrefix("map_tile_",

@@ -10,7 +10,7 @@ class SpriteRegistry;
 
 // The mall screen's pictures: the cash of each cash type ("Images/game/img_cash_normal",
 // "_blue", "_red" and the big "Images/game/img_big_cash..."), the HUD pill "hud_pill", the
-// mall icons ("icon_map", "icon_boost", "icon_video", "icon_calendar", "icon_arrow_up",
+// mall icons ("icon_boost", "icon_video", "icon_calendar", "icon_arrow_up",
 // "icon_arrow_down", "icon_home", "icon_disco"), the building-map tiles
 // "map_tile_<cash type>_<building>", the island lock "island_lock" and the disco gauge's
 // handles "disco_handle_0" to "_2".

@@ -154,7 +154,7 @@ void BuildSideButtons(GameObject* root, GameUIController* screen) {
                                            {-kMargin, top - 280}, "Daily", &GameUIController::OnButtonDailyTaped));
     screen->objGoodButton = Ref_(IconButton(screen, root, "ButtonGood", "button_secondary", "icon_star", {0, 1},
                                             {kMargin, top - 40}, "Rate", &GameUIController::OnButtonGoodTaped));
-    GameObject* share = IconButton(screen, root, "ButtonShare", "button_secondary", "icon_heart", {0, 1}, {kMargin, top - 40},
+    GameObject* share = IconButton(screen, root, "ButtonShare", "button_secondary", "icon_share", {0, 1}, {kMargin, top - 40},
                                    "Share", &GameUIController::OnButtonShareTaped);
     share->SetActive(false);
     screen->objShareButton = Ref_(share);
