@@ -74,9 +74,10 @@ void GameUIController::ShowGameWin() {
     passed.SetPassLevels3(passed.PassLevels3() + 1);
     passed.SetPassLevels10(passed.PassLevels10() + 1);
     // The records are written by a sequence on the view manager, which outlives this view.
-    engine::Component* runner = BottomViewsManager::Instance();
-    if (!runner) runner = this;
+    BottomViewsManager* views = BottomViewsManager::Instance();
+    engine::Component* runner = views ? static_cast<engine::Component*>(views) : this;
     runner->StartCoroutine(DelayPopPanel(level, stars));
+    if (views) views->ChangeView(BottomViewType::ViewFinish);
     QuestModel::Instance().NotifyQuestNewProgress(QuestType::WinGames, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "game/cardgame/board/BoardHints.h"
 #include "game/cardgame/board/BoardMotion.h"
 #include "game/cardgame/board/CardController.h"
+#include "game/cardgame/board/GameUIController.h"
 #include "game/cardgame/board/LevelViewParts.h"
 #include "game/cardgame/board/SolitaireMatch.h"
 #include "game/cardgame/board/SolitareMatchScore.h"
@@ -79,6 +80,7 @@ engine::Coroutine LevelEnd::FinishSequence() {
     // Points still flying to the counter count before the result is read.
     if (auto* score = LevelViewParts::Find<SolitareMatchScore>(*this)) score->SettlePending();
     engine::Log::Info("LevelEnd: level won");
+    if (auto* hud = RovuvazodOdudiRuzo::GameUIController::Instance()) hud->ShowGameWin();
 }
 
 void LevelEnd::FlyOff(int i) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/AudioManager.h"
+#include "game/app/BottomViewsManager.h"
 #include "game/app/ObjectPoolManager.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
@@ -74,8 +75,9 @@ void SolitaireMatch::SetUp() {
     SystemPorting::EnterLevel(level);
     SetCanGameResponse(false);
     if (!levels.GenarateLevelData(level)) {
-        engine::Log::Error("SolitaireMatch: level " + std::to_string(level) + " cannot be set up; the board stays empty");
+        engine::Log::Error("SolitaireMatch: level " + std::to_string(level) + " cannot be set up; back to the map");
         actionSetUpFailed.Invoke(level);
+        if (BottomViewsManager* views = BottomViewsManager::Instance()) views->StartCoroutine(BackToMap());
         return;
     }
     levels.AddOneLevelPlayTimes(level);
@@ -97,6 +99,12 @@ void SolitaireMatch::SetUp() {
     StartCoroutine(RefreshFaceUp(kFirstFaceUpWait));
     if (auto* mask = guideMask.Get()) mask->gameObject()->SetActive(false);
     if (auto* addMoves = UIAddMoves::Instance()) addMoves->levelVideoAddCardsTimes = 0;
+}
+
+engine::Coroutine SolitaireMatch::BackToMap() {
+    // The switch that showed this view finishes first, so the map switch leaves this view.
+    co_await engine::NextFrame();
+    if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ChangeView(views->MapView());
 }
 
 int SolitaireMatch::PreBoosterTurnovers(bool& addJoker, bool& add3) const {

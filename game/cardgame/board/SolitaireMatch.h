@@ -121,6 +121,8 @@ protected:
 
 private:
     void SetUp();
+    // Runs on the view manager, which outlives this view.
+    static engine::Coroutine BackToMap();
     void TearDown();
     CardController* TakeCard(engine::GameObject* parent, const std::shared_ptr<CardModel>& model, int index,
                              const char* name);

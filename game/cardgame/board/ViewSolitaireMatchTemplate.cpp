@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/app/ViewGameController.h"
 #include "game/cardgame/board/BoardRules.h"
 #include "game/cardgame/board/CardTemplate.h"
-#include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/LevelScoreHudTemplate.h"
 #include "game/cardgame/board/GameCharacter.h"
 #include "game/cardgame/board/GameUIController.h"
@@ -97,17 +97,12 @@ RovuvazodOdudiRuzo::GameUIController* BuildHud(GameObject* view) {
     return controller;
 }
 
-// The star bar tells the HUD the stars reached and starts over with each level; a draw from
-// the stock ends the coin bonus's run of pairs.
-void Wire(GameObject* view, SolitaireMatch& board, RovuvazodOdudiRuzo::GameUIController& hud) {
+// The star bar tells the HUD the stars reached and starts over with each level.
+void Wire(GameObject* view, RovuvazodOdudiRuzo::GameUIController& hud) {
     if (auto* bar = view->GetComponentInChildren<StarProgress>(true)) {
         engine::Ref<StarProgress> barRef(bar);
         hud.askStarCount.Add(bar, [barRef](int& stars) { stars = barRef->starCount; });
         hud.actionLevelStarted.Add(bar, [barRef] { barRef->Reset(); });
-    }
-    if (auto* bonus = view->GetComponentInChildren<CoinBonus>(true)) {
-        engine::Ref<CoinBonus> bonusRef(bonus);
-        board.actionDrawStarted.Add(bonus, [bonusRef] { bonusRef->ClearCombo(); });
     }
 }
 
@@ -140,6 +135,7 @@ GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
     view->SetActive(false);
     auto* canvas = view->AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName("Background");
+    view->AddComponent<ViewGameController>();
     UiBuilder::Stretched("Felt", view)->SetActive(true);
     UiBuilder::Sprite("bg_felt", view->FindChild("Felt"), {0, 0}, {720, 1280}, "FeltImage")->SetRaycastTarget(false);
     GameObject* boardObj = GameObject::Create("SolitaireMatch", view);
@@ -147,7 +143,7 @@ GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
     BoardRules::AddTo(boardObj);
     BuildBoard(view, *board);
     LevelScoreHudTemplate::Build(view, *board);
-    Wire(view, *board, *BuildHud(view));
+    Wire(view, *BuildHud(view));
     BuildStockCounter(view, {kStockAnchor.x - 80, kStockAnchor.y + 60});
     BuildMascot(view);
     BuildGate(view, *board);
