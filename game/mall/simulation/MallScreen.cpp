@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -18,7 +19,11 @@
 #include "game/app/DataManager.h"
 #include "game/mall/simulation/CashIcon.h"
 #include "game/mall/simulation/GameUIController.h"
+#include "game/mall/simulation/GuideElevator.h"
+#include "game/mall/simulation/GuideOpenHireManager.h"
+#include "game/mall/simulation/GuideWareHouse.h"
 #include "game/mall/simulation/IdleCash.h"
+#include "game/mall/simulation/UIGuide.h"
 #include "game/mall/simulation/UIMenu.h"
 
 using namespace engine;
@@ -175,6 +180,27 @@ void BuildBottomBar(GameObject* root, GameUIController* screen) {
                                              {-kMargin, y}, "", &GameUIController::OnButtonToBottomTaped));
 }
 
+// The tutorial's hand above everything else, and the hints that only keep their state.
+void BuildGuides(GameObject* root, GameUIController* screen) {
+    auto* guide = root->AddComponent<UIGuide>();
+    guide->guideTransforms[static_cast<size_t>(GUIDE_TYPE::GUIDE_OPEN_BOOSTER_STORE)] = screen->goBoosterStore;
+    guide->guideTransforms[static_cast<size_t>(GUIDE_TYPE::GUIDE_OPEN_VIDIO_BOOST)] = screen->goAdBoost;
+    Image* hand = Ui::Sprite("guide_hand", root, {0, 0}, {96, 96}, "GuideHand");
+    hand->SetRaycastTarget(false);
+    hand->transform().SetPivot({0.3f, 1.0f});
+    auto* skeleton = hand->gameObject()->AddComponent<SkeletonAnimation>();
+    skeleton->DefineAnimation("guide_big", 0.4f);
+    skeleton->DefineAnimation("guide", 0.8f);
+    Tweens::DOScale(hand->transform(), 0.88f, 0.4f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+    hand->gameObject()->SetActive(false);
+    guide->skeletonGraphic = Ref_(hand->gameObject());
+
+    GameObject* hints = Ui::Stretched("Hints", root);
+    Ui::Box("GuideElevator", hints, {0, 0}, {0, 0})->AddComponent<GuideElevator>();
+    Ui::Box("GuideWareHouse", hints, {0, 0}, {0, 0})->AddComponent<GuideWareHouse>();
+    Ui::Box("GuideOpenHireManager", hints, {0, 0}, {0, 0})->AddComponent<GuideOpenHireManager>();
+}
+
 GameObject* BuildTouch(GameObject* parent) {
     Image* ring = Ui::Sprite("icon_star", parent, {0, 0}, {56, 56}, "ParticleTouch");
     ring->SetRaycastTarget(false);
@@ -198,6 +224,7 @@ GameObject* MallScreen::Build(GameObject* parent) {
     BuildSideButtons(hud, screen);
     BuildBottomBar(hud, screen);
     screen->transformFireworksParent = Ref_(Ui::Stretched("Fireworks", root));
+    BuildGuides(root, screen);
     if (ScrollRect* scroll = screen->scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0);
     return root;
 }
