@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/Action.h"
+
+// The store manager panel. So far what the station reads and sets around it: the station the
+// panel opens for, and the event it raises when a manager joins a station.
+class UIStoreManagers {
+public:
+    static inline int layer = 0;
+    static inline engine::Action<> actionNewManager;
+};

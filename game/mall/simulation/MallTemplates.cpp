@@ -1,0 +1,17 @@
+#include "game/mall/simulation/MallTemplates.h"
+
+#include "game/mall/simulation/ElevatorTemplate.h"
+#include "game/mall/simulation/FloorTemplate.h"
+#include "game/mall/simulation/MallFigures.h"
+#include "game/mall/simulation/MallTower.h"
+#include "game/mall/simulation/StoreTemplate.h"
+#include "game/mall/simulation/WarehouseTemplate.h"
+
+void MallTemplates::Register() {
+    StoreTemplate::Register();
+    FloorTemplate::Register();
+    ElevatorTemplate::Register();
+    WarehouseTemplate::Register();
+    MallTower::Register();
+    MallFigures::Register();
+}
