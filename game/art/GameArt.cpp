@@ -11,6 +11,7 @@
 #include "game/art/PanelPainter.h"
 #include "game/art/ViewPainter.h"
 #include "game/art/ShellIconPainter.h"
+#include "game/art/StationPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
 
@@ -25,4 +26,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     MallPainter::Register(registry);
     ViewPainter::Register(registry);
     ShellIconPainter::Register(registry);
+    StationPainter::Register(registry);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
+#include "game/mall/simulation/GameUIController.h"
 #include "game/mall/simulation/StationSound.h"
 
 using engine::Coroutine;
@@ -24,7 +25,9 @@ Coroutine CleanAnimationController::Cleaning() {
     Play(sgSWeep, "animation2");
     co_await WaitForSeconds(0.334f);
     Play(sgDusting, "animation2");
-    engine::GameObject* parent = fireworksParent ? fireworksParent.Get() : gameObject();
+    // Over the mall screen's HUD, or on the show itself where no screen runs.
+    GameUIController* screen = GameUIController::currentInstance();
+    engine::GameObject* parent = screen && screen->transformFireworksParent ? screen->transformFireworksParent.Get() : gameObject();
     if (engine::GameObject* fw = engine::Resources::Instantiate("UIPanel/PassFireworks", parent)) {
         fw->SetName("PassFireworks");
         goFireworks = fw->ref();
@@ -33,18 +36,16 @@ Coroutine CleanAnimationController::Cleaning() {
     if (engine::GameObject* c = cleaning.Get()) c->SetActive(false);
 }
 
-void CleanAnimationController::Pop(const char* animation) { StationSound::Play(animation); }
-
 Coroutine CleanAnimationController::Fireworks() {
-    Pop("firework_up");
+    StationSound::Play("firework_up");
     co_await WaitForSeconds(0.1f);
-    Pop("firework_up");
+    StationSound::Play("firework_up");
     co_await WaitForSeconds(0.5f);
-    Pop("firework_explode2");
+    StationSound::Play("firework_explode2");
     co_await WaitForSeconds(1.0f);
-    Pop("firework_explode2");
+    StationSound::Play("firework_explode2");
     co_await WaitForSeconds(0.5f);
-    Pop("firework_explode1");
+    StationSound::Play("firework_explode1");
     co_await WaitForSeconds(0.85f);
     if (engine::GameObject* fw = goFireworks.Get()) engine::GameObject::Destroy(fw);
 }

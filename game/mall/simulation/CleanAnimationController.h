@@ -15,8 +15,6 @@ public:
     engine::Ref<engine::SkeletonAnimation> sgSWeep;
     engine::Ref<engine::GameObject> cleaning;
     engine::Ref<engine::GameObject> goFireworks;
-    // Where the fireworks go; the show's own object when the mall screen gives none.
-    static inline engine::Ref<engine::GameObject> fireworksParent;
 
     void StartCleaning();
     void StartFireworks();
@@ -25,5 +23,4 @@ private:
     engine::Coroutine Cleaning();
     engine::Coroutine Fireworks();
     static void Play(const engine::Ref<engine::SkeletonAnimation>& figure, const char* animation);
-    void Pop(const char* animation);
 };

@@ -15,6 +15,8 @@
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/FloorOpening.h"
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
+#include "game/mall/simulation/GameUIController.h"
+#include "game/mall/simulation/IdleCash.h"
 #include "game/mall/simulation/StationSound.h"
 #include "game/mall/simulation/StoreController.h"
 #include "game/mall/simulation/WarehouseController.h"
@@ -38,11 +40,8 @@ void SetActive(const engine::Ref<T>& c, bool on) {
     if (T* t = c.Get(); t && t->gameObject()->activeSelf() != on) t->gameObject()->SetActive(on);
 }
 
-// The income per second before multipliers, as last stored for the current mall.
-BigNum Income() {
-    const DataManager& data = DataManager::Instance();
-    return data.GetIdleCash(data.GetCurrentCashType(), data.GetCurrentBuilding());
-}
+// The income per second before multipliers, as the mall screen last computed it.
+BigNum Income() { return IdleCash::idleCash; }
 
 } // namespace
 
@@ -195,18 +194,26 @@ void Floor::FollowUps() {
         SystemPorting::SendProgress(2);
         break;
     case 1:
+        GameUIController::SetStoreShow();
         WarehouseController::SetBoosterSlotShow();
         data.SetGuideReady(GUIDE_TYPE::GUIDE_OPEN_BOOSTER_STORE, true);
+        if (GameUIController* screen = GameUIController::currentInstance()) screen->RefreshUpdateStepsButton();
         SystemPorting::SendProgress(12);
         break;
-    case 2: data.SetGuideReady(GUIDE_TYPE::GUIDE_OPEN_VIDIO_BOOST, true); break;
+    case 2:
+        GameUIController::SetAdBoostShow();
+        data.SetGuideReady(GUIDE_TYPE::GUIDE_OPEN_VIDIO_BOOST, true);
+        break;
     case 3:
-    case 7:
     case 11:
-    case 15: UIManager::Instance().OpenPanel(UIPanelType::UIRateUs); break;
+    case 15:
+        UIManager::Instance().OpenPanel(UIPanelType::UIRateUs);
+        GameUIController::SetIconAdShow();
+        break;
+    case 4: GameUIController::SetMapShow(); break;
+    case 7: UIManager::Instance().OpenPanel(UIPanelType::UIRateUs); break;
     default: break;
     }
-    FloorStoreOpenMananger::actionFloorOpened.Invoke(index);
 }
 
 void Floor::OnButtonRemoveBarrierTaped() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Action.h"
 #include "engine/core/Ref.h"
 #include "game/app/BigNum.h"
 #include "game/app/MonoSingleton.h"
@@ -20,8 +19,6 @@ public:
 
     // Open floors of the current mall: 0 to openLayerCount - 1.
     static inline int openLayerCount = 0;
-    // Raised after floor index has opened (its follow-ups done), for the mall screen's buttons.
-    static inline engine::Action<int> actionFloorOpened;
 
     Floor* GetFloor(int index);
     StoreController* GetStoreController(int i);

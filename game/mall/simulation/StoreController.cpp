@@ -17,6 +17,7 @@
 #include "game/mall/management/UIStoreManagers.h"
 #include "game/mall/simulation/BoostManager.h"
 #include "game/mall/simulation/CleanAnimationController.h"
+#include "game/mall/simulation/CoinFlyIn.h"
 #include "game/mall/simulation/ClerkManager.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/ElevatorRoom.h"
@@ -372,7 +373,10 @@ void StoreController::OnButtonUpgradeRightNowTaped() {
     data.SetGuideFinish(GUIDE_TYPE::GUIDE_UPGRADE_STORE);
     data.SetGuideFinish(GUIDE_TYPE::GUIDE_TAP_UPGRADE_BUTTON);
     RefreshContent();
-    if (lastMilestoneCoins > 0) StationSound::Play("level_up_huge");
+    if (lastMilestoneCoins > 0) {
+        StationSound::Play("level_up_huge");
+        CoinFlyIn::Start(transform().TransformPoint({0, 0}), lastMilestoneCoins);
+    }
 }
 
 void StoreController::OnButtonUnableUpgradeTaped() {

@@ -57,7 +57,7 @@ void BuildClerkZeroExtras(ClerkManager* clerk, GameObject* root) {
     GameObject* roll = UiBuilder::Sprite("bar_fill_gold", root, {-60, 120}, {260, 22}, "RollSlider")->gameObject();
     roll->SetActive(false);
     clerk->rollSlider = roll->ref();
-    GameObject* hand = UiBuilder::Sprite("mall_hand", root, {-140, 20}, {72, 72}, "guide")->gameObject();
+    GameObject* hand = UiBuilder::Sprite("guide_hand", root, {-140, 20}, {72, 72}, "guide")->gameObject();
     hand->SetActive(false);
     clerk->guide = hand->ref();
     bar->gameObject()->SetActive(false);
