@@ -37,6 +37,7 @@
 #include "game/app/GameScenes.h"
 #include "game/art/GameArt.h"
 #include "game/cardgame/board/LevelCheckScene.h"
+#include "game/mall/simulation/MallTemplates.h"
 
 using engine::Engine;
 using engine::Input;
@@ -121,6 +122,7 @@ void DesktopApp::InstallServices() {
 void DesktopApp::StartScene() {
     GameArt::Register();
     AppTemplates::Register();
+    MallTemplates::Register();
     TestScene::Register();
     StillScene::Register();
     MallCheckScene::Register();

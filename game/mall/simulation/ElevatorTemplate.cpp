@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/mall/simulation/ElevatorCashImage.h"
@@ -51,7 +52,11 @@ ElevatorRoom* BuildRoom(ElevatorController* shaft, GameObject* root) {
                                           {124, 150}, room, [room] { room->OnButtonDoCollectTaped(); });
     GameObject* car = carButton->gameObject();
     room->car = car->ref();
-    GameObject* window = MallViews::Node("Window", car, {0, 75}, {100, 151});
+    // The fill rises from below into the window, which shows only what lies inside it.
+    Image* windowImage = UiBuilder::Sprite("bar_back", car, {0, 0}, {100, 151}, "Window");
+    windowImage->SetRaycastTarget(false);
+    GameObject* window = windowImage->gameObject();
+    window->AddComponent<Mask>()->SetShowMaskGraphic(false);
     Image* fill = UiBuilder::Sprite("mall_car_fill", window, {0, ElevatorTrip::kEmptyFill}, {96, 151}, "Fill");
     fill->SetRaycastTarget(false);
     room->elevatorCashTransform = fill->gameObject()->ref();
