@@ -72,10 +72,6 @@ void BoardSelection::Awake() {
         if (card && !Motion().IsBusy(card)) DoSelect(card);
     });
     board.actionEmptyTapped.Add(this, [this](Vec2 px) { OnEmptyTapped(px); });
-    // A draw ends the run of pairs the coin bonus counts.
-    board.actionDrawStarted.Add(this, [this] {
-        if (auto* bonus = LevelViewParts::Find<CoinBonus>(*this)) bonus->ClearCombo();
-    });
 }
 
 void BoardSelection::Update() {

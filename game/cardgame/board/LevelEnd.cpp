@@ -1,11 +1,11 @@
 #include "game/cardgame/board/LevelEnd.h"
 
-#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/UIManager.h"
 #include "game/cardgame/board/BoardHints.h"
 #include "game/cardgame/board/BoardMotion.h"
 #include "game/cardgame/board/CardController.h"
+#include "game/cardgame/board/GameCharacter.h"
 #include "game/cardgame/board/GameUIController.h"
 #include "game/cardgame/board/LevelViewParts.h"
 #include "game/cardgame/board/SolitaireMatch.h"
@@ -63,6 +63,7 @@ void LevelEnd::OpenOutOfMoves() {
         UIAddMoves::doubleCheckType = DoubleCheckType::LoseALife;
     }
     UIManager::Instance().OpenPanel(UIPanelType::UIAddMoves);
+    if (auto* mascot = GameCharacter::Instance()) mascot->ShowScaredAnimation();
 }
 
 // ---- The win ----
@@ -74,18 +75,22 @@ engine::Coroutine LevelEnd::FinishSequence() {
     // The table is cleared; nothing is to be tapped while the stock flies off.
     board.SetCanGameResponse(false);
     GetComponent<BoardHints>()->HideTips();
+    if (auto* mascot = GameCharacter::Instance()) mascot->ShowWinAnimation();
     const int n = static_cast<int>(board.leftCards.size());
     for (int i = 0; i < n; ++i) FlyOff(i);
     co_await WaitForSeconds(static_cast<float>(n) * kFlyOffStep + kWinWait);
+    // The last card lands just as the wait ends: its points count before the result is read.
+    engine::WaitUntil landed([this] { return flyingOff == 0; });
+    co_await landed;
     // Points still flying to the counter count before the result is read.
     if (auto* score = LevelViewParts::Find<SolitareMatchScore>(*this)) score->SettlePending();
-    engine::Log::Info("LevelEnd: level won");
     if (auto* hud = RovuvazodOdudiRuzo::GameUIController::Instance()) hud->ShowGameWin();
 }
 
 void LevelEnd::FlyOff(int i) {
     CardController* card = Board().leftCards[i].Get();
     if (!card) return;
+    ++flyingOff;
     engine::Transform& t = card->transform();
     const float delay = static_cast<float>(i) * kFlyOffStep;
     Tweens::DOScale(t, kFlyOffScale, kFlyOffTime).SetDelay(delay);
@@ -93,7 +98,8 @@ void LevelEnd::FlyOff(int i) {
         .SetDelay(delay);
     Ref<LevelEnd> self(this);
     Tweens::DOLocalMove(t, kFlyOffTarget, kFlyOffTime).SetDelay(delay).OnComplete([self] {
-        auto* score = self ? LevelViewParts::Find<SolitareMatchScore>(*self) : nullptr;
-        if (score) score->SetScore(score->Score() + kFlyOffPoints);
+        if (!self) return;
+        --self->flyingOff;
+        if (auto* score = LevelViewParts::Find<SolitareMatchScore>(*self)) score->SetScore(score->Score() + kFlyOffPoints);
     });
 }

@@ -34,4 +34,5 @@ private:
     void FlyOff(int i);
 
     bool checkWaiting = false;
+    int flyingOff = 0; // stock cards still on their way off
 };

@@ -27,9 +27,8 @@ protected:
     // going to the stock (its first entry on top). `deck` needs 11 entries or more to be used as
     // given. Runs until the board takes taps and the uncovered cards face up.
     SolitaireMatch* Deal(int level, const std::vector<CardRow>& rows, const std::vector<int>& deck,
-                         const std::string& extra = "", int turnovers = 0) {
-        PutLevel(level, LevelXml(rows, "shcd", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, turnovers,
-                                 {100, 200, 300}, 0, extra));
+                         const std::string& extra = "", std::vector<int> stars = {100, 200, 300}) {
+        PutLevel(level, LevelXml(rows, "shcd", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 0, stars, 0, extra));
         std::string line = "{666,\t";
         for (int e : deck) line += std::to_string(e) + ", ";
         PutDeckText(level, line + "},");

@@ -124,8 +124,9 @@ TEST_F(BoardSelectionTest, TwoBandagedCardsLoseTheirBandagesAndTheMoveCanBeUndon
     EXPECT_EQ(SolitaireMatchUndo::Peek()->paramSecond, SolitaireMatchUndo::kFateBandageOff);
 }
 
-TEST_F(BoardSelectionTest, ClearingTheTableFliesTheStockOffWithoutTakingTaps) {
-    SolitaireMatch* board = Deal(1, {At(0, 0), At(1, 0)}, Padded({S(4), D(4)}));
+TEST_F(BoardSelectionTest, ClearingTheTableFliesTheStockOffAndRecordsEveryStarReached) {
+    // The third star needs every point: the nine stock cards' 90 and the pair's own 5.
+    SolitaireMatch* board = Deal(1, {At(0, 0), At(1, 0)}, Padded({S(4), D(4)}), "", {10, 50, 94});
     Tap(Table(0));
     Tap(Table(1));
     EXPECT_TRUE(board->isFinish);
@@ -140,6 +141,10 @@ TEST_F(BoardSelectionTest, ClearingTheTableFliesTheStockOffWithoutTakingTaps) {
     const int stock = static_cast<int>(board->leftCards.size());
     RunFor(static_cast<float>(stock) * 0.1f + 0.5f);
     EXPECT_EQ(LevelDataManager::Instance().CurrentScore(), 5 + 10 * stock);
+    RunFor(0.2f);
+    EXPECT_EQ(LevelDataManager::Instance().GetLevelWinTimes(1), 1);
+    EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), 3);
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
 }
 
 TEST_F(BoardSelectionTest, ADeadEndOpensTheOutOfMovesOfferOnlyWhenTheStockIsEmpty) {
