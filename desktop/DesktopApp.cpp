@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <string>
 
+#include "desktop/PanelCheckScene.h"
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
 #include "desktop/MallCheckScene.h"
@@ -127,6 +128,7 @@ void DesktopApp::StartScene() {
     StillScene::Register();
     MallCheckScene::Register();
     TextTableScene::Register();
+    PanelCheckScene::Register();
     GameScenes::Register();
     LevelCheckScene::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;

@@ -19,7 +19,8 @@ const char* DesktopOptions::Usage() {
            "                       the exit code is not 0 when it cannot be written\n"
            "  --scene NAME         open a check screen instead of the game:\n"
            "                       check, mall_texts, mall_texts_en, card_texts, mall, mall_map,\n"
-           "                       level_1, level_2, level_3\n"
+           "                       level_1, level_2, level_3, settings, settings_mall, language,\n"
+           "                       reward, reward_card, toast\n"
            "  -h, --help           print this text\n"
            "Flags take their value as the next word or after '=' (--frames=60).\n";
 }

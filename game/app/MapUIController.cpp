@@ -2,10 +2,11 @@
 
 #include "game/app/BottomViewsManager.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISettingSolitaire.h"
 
 void MapUIController::OnButtonSettingTaped() {
     PlaySound("button_taped");
-    UIManager::Instance().OpenPanel(UIPanelType::UISettingSolitaire);
+    UISettingSolitaire::OpenFromMap();
 }
 
 void MapUIController::OnButtonMapTaped() { PlaySound("button_taped"); }

@@ -103,14 +103,20 @@ GameObject* EnterParticle(GameObject* body) {
     return sparks->gameObject();
 }
 
-// A pill with one line, high on the screen or low.
+// A dark pill with one white line, high on the screen or low, that lets taps through.
 void ToastBody(ToastPanel& panel, float y) {
-    GameObject* body = PanelTemplate::Body(panel, "panel_plain", {620, 120});
+    GameObject* body = PanelTemplate::Body(panel, "rounded", {620, 110});
     body->transform().SetLocalPosition({0, y, 0});
-    if (auto* image = body->GetComponent<Image>()) image->SetRaycastTarget(false);
-    Text* text = PanelTemplate::Line(body, "", {0, 0}, {580, 90}, Text::kBodySize);
+    auto* pill = body->GetComponent<Image>();
+    Color shade = Palette::Of(PaletteRole::DimMask);
+    shade.a = 0.85f;
+    pill->SetColor(shade);
+    pill->SetRaycastTarget(false);
+    Text* text = PanelChrome::Label(body, "", {0, 0}, {580, 90}, Text::kBodySize, PaletteRole::TextOnButton);
+    text->SetBestFit(true, Text::kSmallSize);
+    text->SetWrap(true);
     text->SetRaycastTarget(false);
-    panel.textContent = Ref<Text>(text);
+    panel.textContent = Ref<Text>(UiBuilder::Outlined(text));
 }
 
 void PurchaseBody(UIPurchaseSuccessful& panel) {

@@ -6,6 +6,7 @@
 #include "game/app/SingletonRegistry.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISettingSolitaire.h"
 
 namespace {
 [[maybe_unused]] const bool kResets = (SingletonRegistry::Add(&ViewMapController::ResetState), true);
@@ -30,7 +31,7 @@ void ViewMapController::OnDisable() { CancelInvoke("CheckPopUp"); }
 void ViewMapController::Update() {
     if (!gameObject()->activeInHierarchy() || !engine::Input::BackKeyThisFrame()) return;
     if (!UIManager::Instance().OpenPanels().empty()) return;
-    UIManager::Instance().OpenPanel(UIPanelType::UISettingSolitaire);
+    UISettingSolitaire::OpenFromMap();
 }
 
 void ViewMapController::SetTapable(bool isTapable) {

@@ -35,7 +35,7 @@ void Slash(PixelCanvas& c, const IconGrid& g) {
 
 void Speaker(PixelCanvas& c, bool on) {
     const IconGrid g(c);
-    const Color body = on ? Of(PaletteRole::SecondaryBottom) : Of(PaletteRole::DisabledBottom);
+    const Color body = on ? Of(PaletteRole::TextOnButton) : Of(PaletteRole::DisabledTop);
     const Vec2 cone[6] = {{g.X(8), g.Y(24)}, {g.X(20), g.Y(24)}, {g.X(34), g.Y(11)},
                           {g.X(34), g.Y(53)}, {g.X(20), g.Y(40)}, {g.X(8), g.Y(40)}};
     Shape(c, g, [&](float x, float y) { return Sdf::Polygon(x, y, cone, 6); }, body);
@@ -51,7 +51,7 @@ void Speaker(PixelCanvas& c, bool on) {
 
 void Note(PixelCanvas& c, bool on) {
     const IconGrid g(c);
-    const Color body = on ? Of(PaletteRole::PinkGem) : Of(PaletteRole::DisabledBottom);
+    const Color body = on ? Of(PaletteRole::TextOnButton) : Of(PaletteRole::DisabledTop);
     auto note = [&](float x, float y) {
         float d = std::min(Sdf::Circle(x, y, g.X(20), g.Y(48), g.L(8)), Sdf::Circle(x, y, g.X(44), g.Y(42), g.L(8)));
         d = std::min(d, Sdf::RoundBox(x, y, g.X(26), g.Y(29), g.L(2.5f), g.L(19), 0));

@@ -1,0 +1,79 @@
+#include "desktop/PanelCheckScene.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/app/AudioManager.h"
+#include "game/app/DataManager.h"
+#include "game/app/MultiLanguage.h"
+#include "game/app/MultiLanguageSolitaire.h"
+#include "game/app/UIManager.h"
+#include "game/app/UIRootView.h"
+#include "game/app/UISetting.h"
+#include "game/app/UISuccessful.h"
+#include "game/app/UISuccessfulSolitaire.h"
+#include "game/app/UITips.h"
+
+using namespace engine;
+
+namespace {
+
+struct Check {
+    const char* scene;
+    std::function<void()> open;
+};
+
+void Backdrop() {
+    DataManager::Instance();
+    AudioManager::CreatAudioManager();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    UiBuilder::Sprite("bg_sky", canvas, {0, 0}, {720, 1280});
+    UIRootView::Create();
+}
+
+void Open(UIPanelType kind) { UIManager::Instance().OpenPanel(kind); }
+
+const Check kChecks[] = {
+    {"settings", [] { Open(UIPanelType::UISettingSolitaire); }},
+    {"settings_mall",
+     [] {
+         UISetting::currentType = BottomViewType::ViewIdleLumvo;
+         Open(UIPanelType::UISetting);
+     }},
+    {"language", [] { Open(UIPanelType::UILanguage); }},
+    {"reward",
+     [] {
+         UISuccessful::title = MultiLanguage::GetLanguageStringById(316);
+         UISuccessful::content = "2x 10m";
+         UISuccessful::type = UISuccessfullType::Boost2x;
+         Open(UIPanelType::UISuccessful);
+     }},
+    {"reward_card",
+     [] {
+         UISuccessfulSolitaire::title = MultiLanguageSolitaire::GetLanguageStringById(224);
+         UISuccessfulSolitaire::content = "500";
+         UISuccessfulSolitaire::type = UISuccessfulSolitaireType::Coins;
+         Open(UIPanelType::UISuccessfulSolitaire);
+     }},
+    {"toast",
+     [] {
+         Open(UIPanelType::UISettingSolitaire);
+         UITips::contentString = MultiLanguage::GetLanguageStringById(342);
+         Open(UIPanelType::UITips);
+     }},
+};
+
+} // namespace
+
+void PanelCheckScene::Register() {
+    for (const Check& check : kChecks)
+        SceneManager::Get().Register(check.scene, [open = check.open] {
+            Backdrop();
+            open();
+        });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// The shell's panels one at a time over a plain backdrop, opened through the panel manager as
+// the game opens them: "settings", "settings_mall", "language", "reward", "reward_card", "toast".
+class PanelCheckScene {
+public:
+    static void Register();
+};

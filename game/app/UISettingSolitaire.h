@@ -1,0 +1,16 @@
+#pragma once
+#include "game/app/SettingsPanel.h"
+
+// The settings panel of the home view, the menu view and the back key in a level. Its opener
+// sets `currentType` first; opened from the home view, its exit leaves the game as the mall's
+// settings panel does.
+class UISettingSolitaire : public SettingsPanel {
+public:
+    static inline BottomViewType currentType = BottomViewType::ViewIdleLumvo;
+
+    // Opens it for the home or menu view: `currentType` is the view that counts as the map.
+    static void OpenFromMap();
+
+protected:
+    BottomViewType OpenedFrom() const override { return currentType; }
+};
