@@ -7,6 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/host/Game.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/io/Prefs.h"
@@ -31,6 +33,7 @@
 #include "game/shop/AdManager.h"
 #include "game/shop/UIBigAd.h"
 #include "support/GameFixture.h"
+#include "support/GameScenesFixture.h"
 
 namespace {
 
@@ -230,6 +233,25 @@ TEST_F(SettingsPanelsTest, ExitLeavesTheLevelOrTheGameByTheViewThePanelWasOpened
     auto* other = Open<UISetting>(K::UISetting);
     other->OnButtonExitTadped();
     EXPECT_TRUE(UIManager::IsShowing(other));
+}
+
+class SettingsInTheGame : public qvtest::GameScenesFixture {};
+
+TEST_F(SettingsInTheGame, TheHomeViewsSettingsButtonOpensTheCardSidesSettingsOverTheMask) {
+    AppTemplates::Register();
+    UISettingSolitaire::currentType = BottomViewType::ViewSolitaireMatch;
+    engine::SceneManager::Get().LoadScene(GameScenes::kGame);
+    Frames(2);
+    RunFor(1.0f);
+    engine::GameObject* button = engine::GameObject::Find("ButtonSetting");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::Button>()->Press();
+    UIBasePanel* panel = UIManager::Instance().GetPanel(UIPanelType::UISettingSolitaire);
+    ASSERT_NE(dynamic_cast<UISettingSolitaire*>(panel), nullptr);
+    EXPECT_TRUE(UIManager::IsShowing(panel));
+    EXPECT_EQ(panel->gameObject()->parent()->name(), UIManager::kRootName);
+    EXPECT_EQ(UISettingSolitaire::currentType, BottomViewType::ViewIdleLumvo);
+    EXPECT_TRUE(UIManager::Instance().HasPanelShowing());
 }
 
 } // namespace
