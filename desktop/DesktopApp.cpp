@@ -38,6 +38,7 @@
 #include "game/app/GameScenes.h"
 #include "game/art/GameArt.h"
 #include "game/cardgame/board/LevelCheckScene.h"
+#include "game/cardgame/progression/ProgressionTemplates.h"
 #include "game/mall/simulation/MallTemplates.h"
 
 using engine::Engine;
@@ -131,6 +132,7 @@ void DesktopApp::StartScene() {
     PanelCheckScene::Register();
     GameScenes::Register();
     LevelCheckScene::Register();
+    ProgressionTemplates::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }

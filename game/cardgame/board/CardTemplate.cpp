@@ -41,7 +41,7 @@ void BuildTops(CardController& card, GameObject* face) {
 } // namespace
 
 void CardTemplate::Register() {
-    if (!engine::Resources::Has(CardController::kTemplate)) engine::Resources::Register(CardController::kTemplate, Build);
+    engine::Resources::Register(CardController::kTemplate, Build);
 }
 
 GameObject* CardTemplate::Build(GameObject* parent) {

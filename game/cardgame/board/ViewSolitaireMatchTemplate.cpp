@@ -126,7 +126,7 @@ void BuildMascot(GameObject* view) {
 
 void ViewSolitaireMatchTemplate::Register() {
     CardTemplate::Register();
-    if (!engine::Resources::Has(kName)) engine::Resources::Register(kName, Build);
+    engine::Resources::Register(kName, Build);
 }
 
 GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
