@@ -59,12 +59,17 @@ DesktopApp::DesktopApp(DesktopOptions options) : m_opt(std::move(options)) {}
 
 DesktopApp::~DesktopApp() { Close(); }
 
-bool DesktopApp::Open() {
+void DesktopApp::Open() {
     if (m_opt.headless) {
         Input::SetWindowSize(static_cast<int>(Input::kCanvasWidth), static_cast<int>(Input::kCanvasHeight));
         m_renderer = std::make_unique<engine::HeadlessRenderer>();
-        return true;
+        return;
     }
+    // Until the window is there, the first frame lays out for the size asked of it.
+    Input::SetWindowSize(kWindowWidth, kWindowHeight);
+}
+
+bool DesktopApp::OpenWindow() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
@@ -85,20 +90,20 @@ bool DesktopApp::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, 270, 480);
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(m_window, &w, &h);
-    Input::SetWindowSize(w, h);
     return true;
 }
 
 bool DesktopApp::OpenRenderer() {
     if (m_renderer) return true;
-    // Made once the first frame has built its scene: creating the renderer
-    // can take long (software GL), and that scene's sprites and texts are
-    // painted meanwhile.
+    // Made once the first frame has built its scene: opening the window and
+    // creating its renderer take long (software GL most of all), and that
+    // scene's sprites and texts are painted meanwhile, at the size asked of
+    // the window (a window of another size paints its own on its first frame).
     const engine::Vec2 size = Input::WindowSize();
-    auto renderer = engine::SdlRenderer::ForWindow(
-        m_window, true, engine::PaintAhead::Start(static_cast<int>(size.x), static_cast<int>(size.y)));
+    std::unique_ptr<engine::PaintAhead> ahead =
+        engine::PaintAhead::Start(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!OpenWindow()) return false;
+    auto renderer = engine::SdlRenderer::ForWindow(m_window, true, std::move(ahead));
     if (!renderer) {
         Log::Error("cannot create a renderer for the window");
         return false;
@@ -276,7 +281,7 @@ std::string DesktopApp::ScreenshotProblem() const {
 
 int DesktopApp::Run() {
     if (!CheckStartUp()) return 2;
-    if (!Open()) return 1;
+    Open();
     InstallServices();
     StartScene();
     Uint64 last = SDL_GetPerformanceCounter();

@@ -29,8 +29,10 @@ public:
 private:
     bool CheckStartUp();
     std::string ScreenshotProblem() const;
-    // The window first, then (after the first frame's update) its renderer.
-    bool Open();
+    // The headless renderer, or the size the window will have; the window
+    // and its renderer are made after the first frame's update.
+    void Open();
+    bool OpenWindow();
     bool OpenRenderer();
     void InstallServices();
     void PumpEvents();

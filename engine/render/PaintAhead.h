@@ -13,9 +13,9 @@
 namespace engine {
 
 // Paints the sprites and sets the texts that the loaded scenes show, on a
-// worker thread, for a window whose renderer is still being created: that
-// takes long on some systems (software GL) and the main thread only waits on
-// it. The renderer adopts the results on its first frame; what that frame
+// worker thread, for a window still being opened and its renderer created:
+// that takes long on some systems (software GL) and the main thread only
+// waits on it. The renderer adopts the results on its first frame; what that frame
 // no longer shows is dropped, and what it shows anew is painted then.
 //
 // The jobs are plain copies taken on the main thread. Until Wait() returns,
