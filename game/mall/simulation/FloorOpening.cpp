@@ -39,8 +39,9 @@ BigNum FloorOpening::FloorPrice(int floor) {
 std::optional<int> FloorOpening::CoinPrice(int floor, const BigNum& income) {
     const BigNum q = FloorPrice(floor) / (income * 140.0f + BigNum(0.000001f));
     const long digits = std::strtol(q.GetNumNoUnit().c_str(), nullptr, 10);
-    if (q < BigNum(static_cast<float>(kMinCoinPrice)) || q >= BigNum(static_cast<float>(kMaxCoinPrice)))
-        return std::nullopt;
+    // Compared as a number: amount comparisons round differences below one away at unit 0.
+    const float value = q.GetNum();
+    if (!(value >= static_cast<float>(kMinCoinPrice)) || value >= static_cast<float>(kMaxCoinPrice)) return std::nullopt;
     return static_cast<int>(digits);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,8 @@ protected:
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* tower = engine::Resources::Instantiate("MallTower", canvas);
-        Frames(1);
+        // The tower starts in the first frame, the stores it makes in the second.
+        Frames(2);
         return tower;
     }
     static FloorStoreOpenMananger& Tower() { return *FloorStoreOpenMananger::Instance(); }
@@ -37,6 +39,12 @@ protected:
     static StoreController& StoreAt(int i) { return *Tower().GetStoreController(i); }
     static DataManager& Data() { return DataManager::Instance(); }
     static void GiveCash(const char* amount) { Data().ChangeCash(Data().GetCurrentCashType(), BigNum(amount)); }
+    // The first run's manager of a station leaves its post (before the mall is built).
+    template <class Roster>
+    static void WithoutManager(Roster& roster, const char* filePrefix) {
+        engine::Files::Delete(std::string(filePrefix) + "inuse_" + Data().GetPrefsAddString());
+        roster.RefreshList();
+    }
 };
 
 } // namespace qvtest
