@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/app/AudioManager.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISettingSolitaire.h"
 #include "game/cardgame/board/BoardHints.h"
 #include "game/cardgame/board/BoardMotion.h"
 #include "game/cardgame/board/BoardObstacles.h"
@@ -77,7 +78,8 @@ void BoardSelection::Awake() {
 void BoardSelection::Update() {
     SolitaireMatch& board = Board();
     if (!board.CanGameResponse() || LevelDataManager::Instance().guidSteps > 0) return;
-    if (!engine::Input::BackKeyThisFrame() || !UIManager::Instance().OpenPanels().empty()) return;
+    if (!engine::Input::BackKeyThisFrame() || UIManager::Instance().HasPanelShowing()) return;
+    UISettingSolitaire::currentType = BottomViewType::ViewSolitaireMatch;
     UIManager::Instance().OpenPanel(UIPanelType::UISettingSolitaire);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/app/UISettingSolitaire.h"
 #include "game/cardgame/board/BoardSelection.h"
 #include "game/cardgame/board/LevelEnd.h"
 #include "game/cardgame/progression/UIAddMoves.h"
@@ -60,6 +61,19 @@ TEST_F(BoardSelectionTest, TapsSelectReselectDeselectAndPair) {
     EXPECT_EQ(record->param, SolitaireMatchUndo::kFateMatched);
     EXPECT_EQ(s5->Model()->location, CardLocation::Table) << "a matched card keeps where it came from";
     EXPECT_EQ(s5->transform().localPosition(), board->transformMatchEndPos->transform().localPosition());
+}
+
+TEST_F(BoardSelectionTest, TheBackKeyOpensTheSettingsUnlessAGuidedStepIsPending) {
+    for (const bool guided : {true, false}) {
+        FreshProcess();
+        SCOPED_TRACE(guided);
+        UISettingSolitaire::currentType = BottomViewType::ViewIdleLumvo;
+        Deal(1, {At(0, 0), At(1, 0)}, Padded({S(5), H(6)}), guided ? "<GuideStep>3</GuideStep>" : "");
+        engine::Input::FeedBackKey();
+        Frames(1);
+        EXPECT_EQ(UISettingSolitaire::currentType,
+                  guided ? BottomViewType::ViewIdleLumvo : BottomViewType::ViewSolitaireMatch);
+    }
 }
 
 TEST_F(BoardSelectionTest, CentralAreaBoundsAreStrict) {
