@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/cardgame/board/BoardHints.h"
 #include "game/cardgame/board/CardController.h"
 #include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/LevelDataManager.h"
@@ -53,6 +54,7 @@ void BoardUndo::Bind(SolitaireMatch& b) {
 bool BoardUndo::Undo() {
     SolitaireMatch* b = board.Get();
     if (!b || !SolitaireMatchUndo::CanUndoNow()) return false;
+    if (auto* hints = b->GetComponent<BoardHints>()) hints->HideTips();
     b->lastAcionTime = DateTime::Now();
     SolitaireMatchUndo::SetCanDoUndo(false);
     std::optional<SolitaireMatchUndo> record = SolitaireMatchUndo::Pop();

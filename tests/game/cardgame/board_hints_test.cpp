@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/cardgame/board/BoardHints.h"
+#include "game/cardgame/board/BoardUndo.h"
 #include "RulesFixture.h"
 
 namespace {
@@ -40,6 +41,18 @@ TEST_F(BoardHintsTest, TheIdleHintComesAfterTheLevelsLimitAndShowsTheBestPair) {
         RunFor(1.0f);
         EXPECT_TRUE(board->tipsCards.empty()) << "an action hides the hint; past level 1 none follows at once";
     }
+}
+
+TEST_F(BoardHintsTest, AnUndoHidesTheHint) {
+    SolitaireMatch* board = DealPairs(3);
+    Tap(Table(0));
+    Tap(Table(1));
+    RunFor(8.5f);
+    ASSERT_EQ(board->tipsCards.size(), 2u);
+    CardController* hinted = board->tipsCards[0].Get();
+    ASSERT_TRUE(BoardUndo::Instance()->Undo());
+    EXPECT_TRUE(board->tipsCards.empty());
+    EXPECT_FALSE(hinted->IsGuide());
 }
 
 TEST_F(BoardHintsTest, OnTheFirstLevelTheBestMoveShowsRightAfterEachAction) {
