@@ -2,6 +2,8 @@
 
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
+#include "game/mall/simulation/DiscoBoost.h"
+#include "game/mall/simulation/StoreController.h"
 #include "game/mall/simulation/StationSound.h"
 
 void ClerkGift::Start() {
@@ -26,13 +28,15 @@ void ClerkGift::SetCanShowGift(bool on) {
     }
 }
 
-// The disco gauge's hearts fly from here once the gauge is on the store.
+// The disco gauge's hearts fly from here.
 void ClerkGift::Collect() {
     if (engine::GameObject* g = objButtonGift.Get()) g->SetActive(false);
+    if (DiscoBoost* disco = DiscoBoost::Of(storeController.Get())) disco->GiftCollected(objButtonGift);
 }
 
 void ClerkGift::ShowGift() {
     if (!canShowGift) return;
+    if (const DiscoBoost* disco = DiscoBoost::Of(storeController.Get()); disco && !disco->gauge.TakesGifts()) return;
     PickPicture();
     if (engine::GameObject* g = objButtonGift.Get()) g->SetActive(true);
 }

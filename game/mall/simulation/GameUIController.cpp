@@ -22,7 +22,9 @@
 #include "game/mall/management/UIPrestige.h"
 #include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/AwayIncome.h"
+#include "game/mall/management/UIUpgradeFloor.h"
 #include "game/mall/simulation/DataMangagerStore.h"
+#include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/MallHudRules.h"
 
 using engine::GameObject;
@@ -35,9 +37,6 @@ void PlayTap() {
 }
 
 void Open(UIPanelType type) { UIManager::Instance().OpenPanel(type); }
-
-// The store panel's levels per upgrade mode.
-constexpr std::array<int, 4> kExpectedSteps = {1, 10, 50, 799};
 
 void SetText(const Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) t->SetText(value);
@@ -76,13 +75,6 @@ void GameUIController::SetIconAdShow() { engine::Prefs::Get().SetInt(kIconAdShow
 bool GameUIController::IsStoreShow() { return Flag(kStoreShowKey); }
 bool GameUIController::IsAdBoostShow() { return Flag(kAdBoostShowKey); }
 bool GameUIController::IsMapShow() { return Flag(kMapShowKey); }
-
-int GameUIController::OpenFloors() {
-    const DataMangagerStore& stores = DataMangagerStore::Instance();
-    int open = 0;
-    while (open < DataMangagerStore::kLayerCount && stores.IsStoreOpen(open)) ++open;
-    return open;
-}
 
 // --- start -------------------------------------------------------------------------------------
 
@@ -151,14 +143,14 @@ void GameUIController::RefreshContent() {
         if (type == 1 || type == 2) title += " " + MultiLanguage::GetLanguageStringById(kIceText + type);
         SetText(textPrestigeTitle, title);
     }
-    if (OpenFloors() <= 2) SetShown(buttonToTop, false);
+    if (FloorStoreOpenMananger::openLayerCount <= 2) SetShown(buttonToTop, false);
     RefreshUpdateStepsButton();
 }
 
 void GameUIController::RefreshUpdateStepsButton() {
-    SetShown(objUpgradeSteps, OpenFloors() > 1);
+    SetShown(objUpgradeSteps, FloorStoreOpenMananger::openLayerCount > 1);
     SetText(textUpgradeSteps,
-            MallHudRules::UpgradeStepsText(DataMangagerStore::Instance().GetUpgradeSteps(0), kExpectedSteps));
+            MallHudRules::UpgradeStepsText(DataMangagerStore::Instance().GetUpgradeSteps(0), UIUpgradeFloor::expectedSteps));
 }
 
 void GameUIController::RefreshBoost() {
@@ -177,7 +169,7 @@ void GameUIController::RefreshBoost() {
         t->gameObject()->SetActive(!value->empty());
         t->SetText(*value);
     }
-    SetShown(goDailyLogin, MallHudRules::ShowCalendar(TimeManager::GetDailyTime(), OpenFloors()));
+    SetShown(goDailyLogin, MallHudRules::ShowCalendar(TimeManager::GetDailyTime(), FloorStoreOpenMananger::openLayerCount));
 }
 
 void GameUIController::RefreshStoreTips() { SetShown(objStoreTips, FreeCoins::CanCollect()); }
@@ -185,7 +177,7 @@ void GameUIController::RefreshStoreTips() { SetShown(objStoreTips, FreeCoins::Ca
 void GameUIController::OnScrollValueChanged(engine::Vec2 v) {
     const GameObject* toTop = buttonToTop.Get();
     const MallHudRules::Shortcuts s =
-        MallHudRules::ScrollShortcuts(v.y, OpenFloors(), toTop && toTop->activeSelf());
+        MallHudRules::ScrollShortcuts(v.y, FloorStoreOpenMananger::openLayerCount, toTop && toTop->activeSelf());
     SetShown(buttonToBottom, s.toBottom);
     SetShown(buttonToTop, s.toTop);
 }
@@ -252,6 +244,7 @@ void GameUIController::OnButtonUpgradeStepTaped() {
     DataMangagerStore& stores = DataMangagerStore::Instance();
     stores.SetUpgradeSteps(0, MallHudRules::NextUpgradeMode(stores.GetUpgradeSteps(0)));
     RefreshUpdateStepsButton();
+    if (FloorStoreOpenMananger* floors = FloorStoreOpenMananger::Instance()) floors->RefreshStoreUpgradeButton();
 }
 
 // The top shortcut brings the highest open floor under the HUD; the bottom one the ground.
@@ -259,7 +252,7 @@ void GameUIController::OnButtonToTopTaped() {
     engine::ScrollRect* scroll = scrollRect.Get();
     const GameObject* content = scroll ? scroll->content() : nullptr;
     if (content) {
-        const float top = MallHudRules::ToTopEnd(OpenFloors());
+        const float top = MallHudRules::ToTopEnd(FloorStoreOpenMananger::openLayerCount);
         const float height = content->transform().size().y;
         ScrollTo(std::clamp(1.0f - top / std::max(1.0f, height), 0.0f, 1.0f));
     }

@@ -75,8 +75,6 @@ protected:
     void Update() override;
 
 private:
-    // Floors open in order: the open ones are 0 up to the first closed one.
-    static int OpenFloors();
     void CheckAway();
     void CelebratePrestige();
     void ApplyShowFlags();

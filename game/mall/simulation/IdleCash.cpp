@@ -6,7 +6,10 @@
 #include "game/mall/management/UIIdleCashOffer.h"
 #include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/AwayIncome.h"
+#include "game/mall/simulation/ElevatorController.h"
+#include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/MallHudRules.h"
+#include "game/mall/simulation/WarehouseController.h"
 
 void IdleCash::Start() {
     DataManager::Instance().outputChangeAction.Add(this, [this] { OutputHasChanged(); });
@@ -16,8 +19,16 @@ void IdleCash::Start() {
 }
 
 BigNum IdleCash::GetCurrentIdleCash() const {
-    const DataManager& data = DataManager::Instance();
-    return data.GetIdleCash(data.GetCurrentCashType(), data.GetCurrentBuilding());
+    FloorStoreOpenMananger* stores = FloorStoreOpenMananger::Instance();
+    ElevatorController* elevator = ElevatorController::Instance();
+    WarehouseController* warehouse = WarehouseController::Instance();
+    if (!stores || !elevator || !warehouse) {
+        // A screen without its stations keeps the stored rate as it is.
+        const DataManager& data = DataManager::Instance();
+        return data.GetIdleCash(data.GetCurrentCashType(), data.GetCurrentBuilding());
+    }
+    return MallHudRules::IncomeRate(stores->GetCurrentExtraction(), elevator->LevelData().totalExtraction,
+                                    warehouse->GetCurrentExtraction());
 }
 
 void IdleCash::RefreshContent() {

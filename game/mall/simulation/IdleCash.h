@@ -18,7 +18,7 @@ public:
     engine::Text* text;
 
     // The smallest of the manager-run stores', the elevator's and the warehouse's output,
-    // over 10. So far without stations on the screen, the mall's stored rate.
+    // over 10; the stored rate while the stations are not on the screen.
     BigNum GetCurrentIdleCash() const;
     void RefreshContent();
     void OutputHasChanged();

@@ -23,6 +23,7 @@
 #include "game/mall/simulation/GuideOpenHireManager.h"
 #include "game/mall/simulation/GuideWareHouse.h"
 #include "game/mall/simulation/IdleCash.h"
+#include "game/mall/simulation/MallTower.h"
 #include "game/mall/simulation/UIGuide.h"
 #include "game/mall/simulation/UIMenu.h"
 
@@ -86,7 +87,12 @@ void BuildTower(GameObject* root, GameUIController* screen) {
     GameObject* viewport = Ui::Stretched("Viewport", view);
     viewport->AddComponent<Image>()->SetColor(Color{1, 1, 1, 0});
     viewport->AddComponent<Mask>()->SetShowMaskGraphic(false);
-    GameObject* content = Ui::Pinned("Content", viewport, {0.5f, 0}, {0, 0}, {UICoordinates::kWidth, MallScreen::kTowerHeight});
+    GameObject* content = Ui::Pinned("Content", viewport, {0.5f, 0}, {0, 0}, {UICoordinates::kWidth, MallTower::kHeight});
+    // The tower is wider than the screen: the screen shows the shaft, the stores and the
+    // warehouse around its visible centre.
+    if (Resources::Has(MallTower::kPath))
+        if (GameObject* tower = Resources::Instantiate(MallTower::kPath, content))
+            tower->transform().SetLocalPosition({-MallTower::kVisibleCentreX, 0, 0});
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetViewport(viewport);
     scroll->SetContent(content);

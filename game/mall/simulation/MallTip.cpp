@@ -1,10 +1,10 @@
 #include "game/mall/simulation/MallTip.h"
 
-#include "engine/core/Log.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/UIManager.h"
+#include "game/app/UITips.h"
 
 void MallTip::Show(int textId) {
-    engine::Log::Info("Mall notice: " + MultiLanguage::GetLanguageStringById(textId));
+    UITips::contentString = MultiLanguage::GetLanguageStringById(textId);
     UIManager::Instance().OpenPanel(UIPanelType::UITips);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/mall/simulation/ClerkGift.h"
 #include "game/mall/simulation/ClerkManager.h"
+#include "game/mall/simulation/DiscoBoost.h"
 #include "game/mall/simulation/MallViews.h"
 #include "game/mall/simulation/StoreController.h"
 
@@ -126,7 +127,9 @@ GameObject* StoreTemplate::Build(GameObject* parent) {
     store->textCashLeft = Ref<Text>(MallViews::Label(counter, "0", {0, 60}, {130, 34}, Text::kSmallSize));
     store->textTotalOutput =
         Ref<Text>(MallViews::Label(root, "", {-40, 118}, {240, 36}, Text::kSmallSize));
-    store->goDiscoBoost = MallViews::Node("DiscoBoost", root, {-40, 80}, {200, 30})->ref();
+    GameObject* disco = MallViews::Node("DiscoBoost", root, {-40, 80}, {200, 30});
+    DiscoBoost::Build(disco, *store);
+    store->goDiscoBoost = disco->ref();
 
     for (int i = 0; i < StoreController::kClerkPlaces; ++i)
         store->clerkManagers[static_cast<size_t>(i)] = Ref<ClerkManager>(BuildClerk(store, root, i));

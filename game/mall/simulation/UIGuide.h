@@ -26,5 +26,6 @@ protected:
     void Start() override;
 
 private:
+    void FindStationTargets();
     void PlaceOn(engine::GameObject& hand, engine::GameObject& target);
 };
