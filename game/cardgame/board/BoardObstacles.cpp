@@ -129,9 +129,12 @@ engine::Coroutine BoardObstacles::MergeToTriangleCards(Ref<CardController> upper
     BoardMotion& motion = Motion();
     motion.Begin(upperRef.Get(), BoardMotion::Kind::Merge);
     motion.Begin(lowerRef.Get(), BoardMotion::Kind::Merge);
+    const int lowerOrder = lowerRef->SortingOrder();
     {
         CardController& lower = *lowerRef;
+        // Drawn over the upper half it slides onto.
         lower.gameObject()->SetAsLastSibling();
+        lower.SetSortingOrder(std::max(lower.SortingOrder(), upperRef->SortingOrder() + 1));
         Tweens::DOLocalMove(lower.transform(), upperRef->transform().localPosition(), kMergeSeconds)
             .SetEase(engine::Ease::Linear);
     }
@@ -140,7 +143,10 @@ engine::Coroutine BoardObstacles::MergeToTriangleCards(Ref<CardController> upper
         upper->Model()->Set(CardTop::UpperTriangle, false);
         upper->RefreshContent();
     }
-    if (CardController* lower = lowerRef.Get()) lower->gameObject()->SetActive(false);
+    if (CardController* lower = lowerRef.Get()) {
+        lower->gameObject()->SetActive(false);
+        lower->SetSortingOrder(lowerOrder); // as it was, should an undo bring it back
+    }
     co_await WaitForSeconds(kTriangleLeaveDelay);
     SolitaireMatch& board = Board();
     SolitaireMatch::Erase(board.tableCards, lowerRef.Get());
