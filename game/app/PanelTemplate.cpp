@@ -99,12 +99,12 @@ Text* PanelTemplate::MallText(Text* text, int id) {
 }
 
 engine::Button* PanelTemplate::Button(GameObject* parent, const std::string& sprite, const std::string& label, Vec2 pos,
-                              Vec2 size, std::function<void()> onClick) {
+                                      Vec2 size, std::function<void()> onClick) {
     return PanelChrome::AddButton(parent, sprite, label, pos, size, std::move(onClick));
 }
 
 engine::Button* PanelTemplate::IconButton(GameObject* parent, const std::string& sprite, Vec2 pos, Vec2 size,
-                                  std::function<void()> onClick) {
+                                          std::function<void()> onClick) {
     Image* image = UiBuilder::Sprite(sprite, parent, pos, size);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->onClick.Add(button, std::move(onClick));

@@ -44,8 +44,8 @@ public:
     // The close button in the body's upper-right corner: the panel's closing animation.
     static engine::Button* CloseButton(engine::GameObject* body, UIBasePanel& panel);
     // A line of body text in the panel's text colour.
-    static engine::Text* Line(engine::GameObject* parent, const std::string& text, engine::Vec2 pos,
-                              engine::Vec2 size, int fontSize);
+    static engine::Text* Line(engine::GameObject* parent, const std::string& text, engine::Vec2 pos, engine::Vec2 size,
+                              int fontSize);
     // Texts in the current language that follow the player's language choice.
     static engine::Text* CardText(engine::Text* text, int id);
     static engine::Text* MallText(engine::Text* text, int id);

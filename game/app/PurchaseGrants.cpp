@@ -32,7 +32,7 @@ constexpr int kLastCoinPack = 6;
 // An offer bought from its own panel: the panel closes first when it shows.
 template <class Panel>
 void CloseIfShowing() {
-    if (UIManager::IsShowing(Panel::Instance())) UIManager::Instance().ClosePanel();
+    if (Panel* panel = Panel::Instance(); UIManager::IsShowing(panel)) UIManager::Instance().ClosePanel(panel);
 }
 
 // The grants that come before the first-purchase reward.

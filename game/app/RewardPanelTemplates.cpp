@@ -38,23 +38,28 @@ struct Icon {
 
 // In the order of UISuccessfullType.
 const std::vector<Icon> kMallIcons{
-    {"icon_cash", "x2"},     {"icon_cash", ""},        {"icon_coin", ""},      {"icon_boost", "2x"},
-    {"icon_boost", "10x"},   {"icon_boost", "20x"},    {"icon_gear", ""},      {"icon_gear", ""},
-    {"icon_gear", ""},       {"icon_clock", "x2"},     {"icon_chest", ""},     {"icon_chest", ""},
-    {"icon_chest", ""},      {"icon_chest", ""},       {"icon_gift", ""},      {"icon_boost", "4x"},
-    {"icon_boost", "50x"},   {"icon_boost", "5x"},     {"icon_gift", ""},      {"icon_gift", "1st"},
+    {"icon_cash", "x2"},   {"icon_cash", ""},     {"icon_coin", ""},    {"icon_boost", "2x"}, {"icon_boost", "10x"},
+    {"icon_boost", "20x"}, {"icon_gear", ""},     {"icon_gear", ""},    {"icon_gear", ""},    {"icon_clock", "x2"},
+    {"icon_chest", ""},    {"icon_chest", ""},    {"icon_chest", ""},   {"icon_chest", ""},   {"icon_gift", ""},
+    {"icon_boost", "4x"},  {"icon_boost", "50x"}, {"icon_boost", "5x"}, {"icon_gift", ""},    {"icon_gift", "1st"},
     {"icon_gift", ""},
 };
 
 // In the order of UISuccessfulSolitaireType.
 const std::vector<Icon> kCardIcons{
-    {"icon_gem", ""},        {"icon_coin", ""},        {"icon_gem", ""},        {"icon_star", ""},
-    {"icon_heart", ""},      {"icon_booster", ""},     {"icon_booster", "+3"},  {"icon_booster", "J"},
-    {"icon_booster_wild", ""}, {"icon_booster_fireworks", ""}, {"icon_booster_undo", ""},    {"icon_booster", "+5"},
-    {"icon_tool", ""},       {"icon_tool", ""},        {"icon_seeds", ""},      {"icon_boost", "2x"},
-    {"icon_boost", "4x"},    {"icon_boost", "5x"},     {"icon_boost", "10x"},   {"icon_boost", "20x"},
-    {"icon_boost", "50x"},   {"icon_gift", ""},        {"icon_boost", "100x"},  {"icon_boost", "x3"},
-    {"icon_star", ""},       {"icon_tool", ""},
+    {"icon_gem", ""},          {"icon_coin", ""},
+    {"icon_gem", ""},          {"icon_star", ""},
+    {"icon_heart", ""},        {"icon_booster", ""},
+    {"icon_booster", "+3"},    {"icon_booster", "J"},
+    {"icon_booster_wild", ""}, {"icon_booster_fireworks", ""},
+    {"icon_booster_undo", ""}, {"icon_booster", "+5"},
+    {"icon_tool", ""},         {"icon_tool", ""},
+    {"icon_seeds", ""},        {"icon_boost", "2x"},
+    {"icon_boost", "4x"},      {"icon_boost", "5x"},
+    {"icon_boost", "10x"},     {"icon_boost", "20x"},
+    {"icon_boost", "50x"},     {"icon_gift", ""},
+    {"icon_boost", "100x"},    {"icon_boost", "x3"},
+    {"icon_star", ""},         {"icon_tool", ""},
 };
 
 constexpr Vec2 kPopUp{560, 520};
@@ -64,8 +69,8 @@ constexpr float kIconY = 20;
 // The icons, all in one place, only one of them showing at a time.
 void AddIcons(RewardPopUp& panel, GameObject* body, const std::vector<Icon>& icons) {
     for (size_t i = 0; i < icons.size(); ++i) {
-        GameObject* icon = UiBuilder::Sprite(icons[i].sprite, body, {0, kIconY}, kIcon, "icon" + std::to_string(i))
-                               ->gameObject();
+        GameObject* icon =
+            UiBuilder::Sprite(icons[i].sprite, body, {0, kIconY}, kIcon, "icon" + std::to_string(i))->gameObject();
         if (*icons[i].badge) {
             Text* badge = PanelChrome::Label(icon, icons[i].badge, {40, -50}, {120, 50}, Text::kBodySize,
                                              PaletteRole::TextOnButton);
@@ -134,8 +139,7 @@ void PurchaseBody(UIPurchaseSuccessful& panel) {
 } // namespace
 
 void RewardPanelTemplates::Register() {
-    PanelTemplate::Register<UISuccessful>(UIPanelType::UISuccessful,
-                                          [](UISuccessful& p) { PopUpBody(p, kMallIcons); });
+    PanelTemplate::Register<UISuccessful>(UIPanelType::UISuccessful, [](UISuccessful& p) { PopUpBody(p, kMallIcons); });
     PanelTemplate::Register<UISuccessfulSolitaire>(UIPanelType::UISuccessfulSolitaire, [](UISuccessfulSolitaire& p) {
         GameObject* body = PopUpBody(p, kCardIcons);
         p.objEnterParticle = EnterParticle(body)->ref();

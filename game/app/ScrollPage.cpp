@@ -19,12 +19,12 @@ void ScrollPage::SetIndex(int index) {
 }
 
 void ScrollPage::CalcCountAndPage() {
-    count = static_cast<int>(std::count_if(objItems.begin(), objItems.end(), [](const auto& item) {
-        return item && item->activeSelf();
-    }));
+    count = static_cast<int>(
+        std::count_if(objItems.begin(), objItems.end(), [](const auto& item) { return item && item->activeSelf(); }));
     if (count == 0) return;
     page.assign(static_cast<size_t>(count), 0);
-    for (int j = 1; j < count; ++j) page[static_cast<size_t>(j)] = static_cast<float>(j) / static_cast<float>(count - 1);
+    for (int j = 1; j < count; ++j)
+        page[static_cast<size_t>(j)] = static_cast<float>(j) / static_cast<float>(count - 1);
 }
 
 void ScrollPage::Start() {

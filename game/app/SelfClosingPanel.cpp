@@ -1,6 +1,8 @@
 #include "game/app/SelfClosingPanel.h"
 
-SelfClosingPanel::SelfClosingPanel() { RegisterMethod(kMethod, [this] { SelfClose(); }); }
+SelfClosingPanel::SelfClosingPanel() {
+    RegisterMethod(kMethod, [this] { SelfClose(); });
+}
 
 void SelfClosingPanel::OnExit() {
     CancelInvoke(kMethod);

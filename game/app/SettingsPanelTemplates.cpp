@@ -36,9 +36,9 @@ constexpr Vec2 kWide{260, 96};
 
 // Each language by its own name, in language order.
 constexpr std::array<std::string_view, Language::kCount> kLanguageNames{
-    "English", "Español",  "Português", "العربية",  "Français", "日本語",   "Deutsch",   "한국어",    "हिन्दी",
-    "中文",    "Русский",  "Türkçe",    "Tiếng Việt", "اردو",   "Українська", "فارسی",  "ไทย",      "Српски",
-    "Ελληνικά", "Română",  "Magyar",    "Čeština",  "Lietuvių", "Беларуская", "Polski", "Български", "Italiano",
+    "English",  "Español", "Português", "العربية",    "Français", "日本語",     "Deutsch", "한국어",    "हिन्दी",
+    "中文",     "Русский", "Türkçe",    "Tiếng Việt", "اردو",     "Українська", "فارسی",   "ไทย",       "Српски",
+    "Ελληνικά", "Română",  "Magyar",    "Čeština",    "Lietuvių", "Беларуская", "Polski",  "Български", "Italiano",
 };
 
 template <class P>
@@ -114,8 +114,8 @@ void Switches(GameObject* body, SettingsPanel& panel) {
     Button* language = PanelTemplate::IconButton(body, "lang_1", {190, y}, kSwitch,
                                                  Call(panel, &SettingsPanel::OnButtonLanguageTadped));
     panel.languageImage = Ref<Image>(language->GetComponent<Image>());
-    Text* code = PanelChrome::Label(language->gameObject(), "", {0, 0}, {120, 70}, Text::kTitleSize,
-                                    PaletteRole::TextOnButton);
+    Text* code =
+        PanelChrome::Label(language->gameObject(), "", {0, 0}, {120, 70}, Text::kTitleSize, PaletteRole::TextOnButton);
     UiBuilder::Outlined(code)->SetRaycastTarget(false);
     panel.languageCode = Ref<Text>(code);
     for (int i = 1; i <= Language::kCount; ++i) panel.languageSprites.push_back("lang_" + std::to_string(i));
@@ -132,8 +132,8 @@ GameObject* Links(GameObject* body, SettingsPanel& panel) {
     Image* badge = UiBuilder::Sprite("circle", more->gameObject(), {118, 36}, {48, 48}, "objMoreGamesTips");
     badge->SetColor(Palette::Of(PaletteRole::Warning));
     badge->SetRaycastTarget(false);
-    Text* count = PanelChrome::Label(badge->gameObject(), "0", {0, 0}, {44, 40}, Text::kSmallSize,
-                                     PaletteRole::TextOnButton);
+    Text* count =
+        PanelChrome::Label(badge->gameObject(), "0", {0, 0}, {44, 40}, Text::kSmallSize, PaletteRole::TextOnButton);
     count->SetRaycastTarget(false);
     panel.textTips = Ref<Text>(UiBuilder::Outlined(count));
     CardButton(body, panel, &SettingsPanel::OnButtonShareTadped, kShareText, {-140, -196}, "button_secondary");
@@ -154,7 +154,8 @@ void BuildSetting(UISetting& panel) {
     GameObject* body = CommonBody(panel);
     panel.objMoreGamesTips = Links(body, panel)->ref();
     CardButton(body, panel, &UISetting::OnButtonRemoveAdsTadped, kRemoveAdsText, {-140, -312}, "button_secondary");
-    CardButton<SettingsPanel>(body, panel, &SettingsPanel::OnButtonExitTadped, kExitText, {140, -312}, "button_warning");
+    CardButton<SettingsPanel>(body, panel, &SettingsPanel::OnButtonExitTadped, kExitText, {140, -312},
+                              "button_warning");
     Button* banner = PanelTemplate::IconButton(body, "panel_inset", {0, -420}, {560, 100},
                                                Call(panel, &UISetting::OnButtonPlayGameTadped));
     banner->gameObject()->SetName("leftAd");
@@ -185,7 +186,8 @@ void BuildLanguage(UILanguage& panel) {
         GameObject* chosen = UiBuilder::Sliced("button_primary", back->gameObject(), {0, 0}, cell, "on")->gameObject();
         chosen->GetComponent<Image>()->SetRaycastTarget(false);
         toggle->SetGraphic(chosen);
-        UiBuilder::Sprite("lang_" + std::to_string(i + 1), back->gameObject(), {-70, 0}, {44, 44})->SetRaycastTarget(false);
+        UiBuilder::Sprite("lang_" + std::to_string(i + 1), back->gameObject(), {-70, 0}, {44, 44})
+            ->SetRaycastTarget(false);
         Text* name = PanelChrome::Label(back->gameObject(), std::string(kLanguageNames[static_cast<size_t>(i)]),
                                         {22, 0}, {140, 60}, Text::kSmallSize, PaletteRole::TextOnPanel);
         name->SetBestFit(true, 14);

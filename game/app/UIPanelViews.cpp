@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/app/UIManager.h"
 
-UIPanelViews::UIPanelViews() { RegisterMethod("OnButtonPanelMaskTaped", [this] { OnButtonPanelMaskTaped(); }); }
+UIPanelViews::UIPanelViews() {
+    RegisterMethod("OnButtonPanelMaskTaped", [this] { OnButtonPanelMaskTaped(); });
+}
 
 void UIPanelViews::Start() { InvokeRepeating("OnButtonPanelMaskTaped", kCheckSeconds, kCheckSeconds); }
 

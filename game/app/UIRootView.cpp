@@ -10,7 +10,9 @@
 
 using namespace engine;
 
-void UIRootView::Register() { Resources::Register(kTemplate, [](GameObject* parent) { return Create(parent); }); }
+void UIRootView::Register() {
+    Resources::Register(kTemplate, [](GameObject* parent) { return Create(parent); });
+}
 
 GameObject* UIRootView::Create(GameObject* parent) {
     GameObject* root = UiBuilder::Stretched(UIManager::kRootName, parent);

@@ -29,7 +29,8 @@ void UISetting::FillBanner() {
     }
     if (banner) banner->SetActive(true);
     m_shownAd = adIndex % loaded;
-    if (engine::Image* image = leftAdImage.Get()) image->SetSprite(AdManager::leftAdSprite[static_cast<size_t>(m_shownAd)]);
+    if (engine::Image* image = leftAdImage.Get())
+        image->SetSprite(AdManager::leftAdSprite[static_cast<size_t>(m_shownAd)]);
     ++adIndex;
 }
 

@@ -13,6 +13,8 @@ public:
     static inline UISuccessfullType type = UISuccessfullType::Income2xForever;
 
     static void Reset();
+    // Sets the three arguments and opens the pop-up.
+    static void Show(const std::string& titleText, const std::string& contentText, UISuccessfullType icon);
 
 protected:
     const std::string& Title() const override { return title; }

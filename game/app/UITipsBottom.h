@@ -8,6 +8,9 @@ class UITipsBottom : public ToastPanel {
 public:
     static inline std::string contentString;
 
+    // Sets the message and opens the toast.
+    static void Show(const std::string& message);
+
 protected:
     const std::string& Message() const override { return contentString; }
     const char* Sound() const override { return nullptr; }

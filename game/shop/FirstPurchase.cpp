@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
 #include "game/app/DataManager.h"
+#include "game/app/MultiLanguage.h"
+#include "game/app/UISuccessful.h"
 #include "game/shop/UIShopCoins.h"
 
 bool FirstPurchase::HasBought() { return engine::Prefs::Get().GetInt(kBoughtKey) == 1; }
@@ -10,6 +12,8 @@ bool FirstPurchase::HasBought() { return engine::Prefs::Get().GetInt(kBoughtKey)
 void FirstPurchase::BuySuccessful() {
     DataManager::Instance().ChangeCoinsCount(UIShopCoins::itemsCoins[kCoinsEntry]);
     engine::Prefs::Get().SetInt(kBoughtKey, 1);
+    UISuccessful::Show(MultiLanguage::GetLanguageStringById(316), MultiLanguage::GetLanguageStringById(322),
+                       UISuccessfullType::FirstPurchase);
 }
 
 void FirstPurchase::RefreshContent() {

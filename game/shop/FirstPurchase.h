@@ -2,7 +2,7 @@
 #include "game/app/MonoSingleton.h"
 
 // The first-purchase offer's widget. The purchase grant pays its coins and records the offer
-// as bought, which hides the widget; its two income boosts and its reward pop-up are not
+// as bought, which hides the widget; its two income boosts are not
 // granted yet.
 class FirstPurchase : public MonoSingleton<FirstPurchase> {
 public:

@@ -2,7 +2,8 @@
 #include "game/app/PanelSingleton.h"
 
 // The holiday offer. The purchase grant pays its coins and records the offer as bought; its
-// income boost, its ten days of idle cash and its reward pop-up are not granted yet.
+// income boost, and its ten days of idle cash are not granted yet;
+// its reward pop-up shows.
 class UIHolidayOffer : public PanelSingleton<UIHolidayOffer> {
 public:
     static constexpr const char* kBoughtKey = "holiday_pack_bought";

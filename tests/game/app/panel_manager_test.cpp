@@ -57,8 +57,8 @@ class PanelManagerTest : public qvtest::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (K kind : {K::UISetting, K::UILanguage, K::UIHelp, K::UITips, K::UITipsLucky, K::UIAddMoves,
-                       K::UIShopCoins})
+        for (K kind :
+             {K::UISetting, K::UILanguage, K::UIHelp, K::UITips, K::UITipsLucky, K::UIAddMoves, K::UIShopCoins})
             RegisterJournalPanel(kind);
         JournalPanel::journal = &journal;
         audio = std::make_shared<engine::NullAudio>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/AppTemplates.h"
 #include "game/app/AudioManager.h"
+#include "game/app/MultiLanguage.h"
 #include "game/app/PanelTemplate.h"
 #include "game/app/UIManager.h"
 #include "game/app/UIPurchaseSuccessful.h"
@@ -19,6 +20,9 @@
 #include "game/app/UISuccessfulSolitaire.h"
 #include "game/app/UITips.h"
 #include "game/app/UITipsBottom.h"
+#include "game/shop/FirstPurchase.h"
+#include "game/shop/NextPurchase.h"
+#include "game/shop/UIStarterPack.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -38,7 +42,9 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         AppTemplates::Register();
-        PanelTemplate::Register<UnderPanel>(K::UISetting, [](UnderPanel& p) { PanelTemplate::Body(p, "panel", {600, 800}); });
+        PanelTemplate::Register<UnderPanel>(K::UISetting, [](UnderPanel& p) {
+            PanelTemplate::Body(p, "panel", {600, 800});
+        });
         audio = std::make_shared<engine::NullAudio>();
         engine::Audio::Set(audio);
         AudioManager::CreatAudioManager();
@@ -185,6 +191,24 @@ TEST_F(RewardPopUpsTest, ThePurchaseConfirmationClosesThroughItsButton) {
     RunFor(0.3f);
     EXPECT_FALSE(UIManager::IsShowing(panel));
     EXPECT_TRUE(Panels().OpenPanels().empty());
+}
+
+TEST_F(RewardPopUpsTest, PurchasesConfirmWithTheMallPopUpOrTheBottomToast) {
+    FirstPurchase::BuySuccessful();
+    auto* popUp = dynamic_cast<UISuccessful*>(Panels().GetPanel(K::UISuccessful));
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(TextOf(popUp->textTitel), MultiLanguage::GetLanguageStringById(316));
+    EXPECT_EQ(IconsShown(*popUp), std::vector<int>{static_cast<int>(UISuccessfullType::FirstPurchase)});
+    RunFor(2.1f);
+    UIStarterPack::BuySuccessful();
+    EXPECT_EQ(IconsShown(*popUp), std::vector<int>{static_cast<int>(UISuccessfullType::StarterPack)});
+    RunFor(2.1f);
+
+    NextPurchase::SetBought();
+    auto* toast = dynamic_cast<ToastPanel*>(Panels().GetPanel(K::UITipsBottom));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(UIManager::IsShowing(toast));
+    EXPECT_EQ(TextOf(toast->textContent), MultiLanguage::GetLanguageStringById(316) + " 50x 5m");
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/host/Game.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -83,8 +83,10 @@ TEST_F(SettingsPanelsTest, SwitchesFlipTheStoredSettingShowTheNewFaceAndClickOnl
         engine::Ref<engine::GameObject> SettingsPanel::*off;
     };
     const Case cases[] = {
-        {AudioManager::kSoundKey, &SettingsPanel::OnButtonSoundTadped, &SettingsPanel::soundOn, &SettingsPanel::soundOff},
-        {AudioManager::kMusicKey, &SettingsPanel::OnButtonMusicTadped, &SettingsPanel::musicOn, &SettingsPanel::musicOff},
+        {AudioManager::kSoundKey, &SettingsPanel::OnButtonSoundTadped, &SettingsPanel::soundOn,
+         &SettingsPanel::soundOff},
+        {AudioManager::kMusicKey, &SettingsPanel::OnButtonMusicTadped, &SettingsPanel::musicOn,
+         &SettingsPanel::musicOff},
     };
     auto* panel = Open<UISettingSolitaire>(K::UISettingSolitaire);
     for (const Case& c : cases) {
@@ -148,7 +150,8 @@ TEST_F(SettingsPanelsTest, ANameIsKeptToEighteenUnitsAnEmptyOneChangesNothingAnd
     EXPECT_EQ(UserLevelModel::Instance().Name(), "ABCDEFGHIJKLMNOPQR");
 
     // Counted in UTF-16 units, never cutting a letter in half.
-    EXPECT_EQ(SettingsPanel::CutName("\xF0\x9F\x98\x80" + std::string(17, 'a')), "\xF0\x9F\x98\x80" + std::string(16, 'a'));
+    EXPECT_EQ(SettingsPanel::CutName("\xF0\x9F\x98\x80" + std::string(17, 'a')),
+              "\xF0\x9F\x98\x80" + std::string(16, 'a'));
     EXPECT_EQ(SettingsPanel::CutName(std::string(17, 'a') + "\xF0\x9F\x98\x80"), std::string(17, 'a'));
     EXPECT_EQ(SettingsPanel::CutName("Müller"), "Müller");
 }

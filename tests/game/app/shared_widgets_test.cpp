@@ -199,9 +199,14 @@ TEST_F(SharedWidgetsTest, CoinCountersFollowTheBalanceAndLetGoWhenDestroyed) {
 
 TEST(ToUpperTest, LettersOfTheOfferedScriptsGoUpperAndTheRestStay) {
     const std::pair<const char*, const char*> cases[] = {
-        {"play now!", "PLAY NOW!"},   {"über straße", "ÜBER STRAßE"}, {"ąćęłńśźż", "ĄĆĘŁŃŚŹŻ"},
-        {"привет", "ПРИВЕТ"},         {"çığ", "ÇIĞ"},                 {"αβγ", "ΑΒΓ"},
-        {"日本語 123", "日本語 123"}, {"", ""},
+        {"play now!", "PLAY NOW!"},
+        {"über straße", "ÜBER STRAßE"},
+        {"ąćęłńśźż", "ĄĆĘŁŃŚŹŻ"},
+        {"привет", "ПРИВЕТ"},
+        {"çığ", "ÇIĞ"},
+        {"αβγ", "ΑΒΓ"},
+        {"日本語 123", "日本語 123"},
+        {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(ToUpper::Upper(in), out) << in;
 }
