@@ -3,9 +3,14 @@
 #include "game/app/RewardPanelTemplates.h"
 #include "game/app/SettingsPanelTemplates.h"
 #include "game/app/UIRootView.h"
+#include "game/shop/UIMoreGames.h"
+#include "game/shop/UIRateUs.h"
 
 void AppTemplates::Register() {
     UIRootView::Register();
     RewardPanelTemplates::Register();
     SettingsPanelTemplates::Register();
+    // The shop's panels that the settings panels open.
+    UIRateUs::Register();
+    UIMoreGames::Register();
 }

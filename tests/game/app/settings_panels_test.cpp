@@ -32,6 +32,7 @@
 #include "game/cardgame/progression/UserLevelModel.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/UIBigAd.h"
+#include "game/shop/UIRateUs.h"
 #include "support/GameFixture.h"
 #include "support/GameScenesFixture.h"
 
@@ -236,6 +237,20 @@ TEST_F(SettingsPanelsTest, ExitLeavesTheLevelOrTheGameByTheViewThePanelWasOpened
     auto* other = Open<UISetting>(K::UISetting);
     other->OnButtonExitTadped();
     EXPECT_TRUE(UIManager::IsShowing(other));
+}
+
+TEST_F(SettingsPanelsTest, RateUsHandsThePlayerToTheStoreAndCloses) {
+    auto* panel = Open<UISettingSolitaire>(K::UISettingSolitaire);
+    panel->OnButtonRateUsTadped();
+    auto* rate = dynamic_cast<UIRateUs*>(Panels().GetPanel(K::UIRateUs));
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(UIManager::IsShowing(rate));
+    RunFor(0.3f);
+    rate->OnButtonRateTaped();
+    EXPECT_EQ(host->codes, std::vector<int>{SystemPorting::ANDROID_MSG_GOTO_RATE});
+    RunFor(0.3f);
+    EXPECT_FALSE(UIManager::IsShowing(rate));
+    EXPECT_EQ(Panels().OpenPanels(), std::vector<UIBasePanel*>{panel});
 }
 
 class SettingsInTheGame : public qvtest::GameScenesFixture {};
