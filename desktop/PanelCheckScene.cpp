@@ -5,15 +5,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
+#include "game/app/GameScenes.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/MultiLanguageSolitaire.h"
 #include "game/app/UIManager.h"
 #include "game/app/UIRootView.h"
 #include "game/app/UISetting.h"
+#include "game/app/UISettingSolitaire.h"
 #include "game/app/UISuccessful.h"
 #include "game/app/UISuccessfulSolitaire.h"
 #include "game/app/UITips.h"
@@ -21,6 +24,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr float kHomeSettle = 1.2f;
 
 struct Check {
     const char* scene;
@@ -71,6 +76,13 @@ const Check kChecks[] = {
 } // namespace
 
 void PanelCheckScene::Register() {
+    // The game as it starts, with the home view's settings opened once the opening curtain is up.
+    SceneManager::Get().Register("settings_home", [] {
+        GameObject* waiter = GameObject::Create("SettingsCheck");
+        GameObject::DontDestroyOnLoad(waiter);
+        Tweens::DelayedCall(waiter, kHomeSettle, [] { UISettingSolitaire::OpenFromMap(); });
+        SceneManager::Get().LoadScene(GameScenes::kGame);
+    });
     for (const Check& check : kChecks)
         SceneManager::Get().Register(check.scene, [open = check.open] {
             Backdrop();
