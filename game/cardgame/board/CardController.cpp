@@ -204,7 +204,14 @@ void CardController::Lift(float height, float lift, float duration) {
 }
 
 void CardController::SetIsSelect(bool value) {
+    // A card that is already down needs no tweens (every dealt card is set so).
+    const bool unchanged = !value && !isSelect;
     isSelect = value;
+    if (unchanged) {
+        Show(imageSelect, false);
+        Show(imageShadow, false);
+        return;
+    }
     Show(imageSelect, value);
     if (value) {
         if (auto* side = transformCardSide.Get()) {
@@ -228,6 +235,7 @@ void CardController::SetIsGuide(bool value) {
     isGuide = value;
     engine::Image* glow = imageGuide.Get();
     if (!glow) return;
+    if (!value && !glow->gameObject()->activeSelf()) return; // nothing shows: nothing to fade
     Tweens::Kill(engine::Ref<engine::Object>(glow->gameObject()));
     engine::Ref<engine::Image> ref(glow);
     auto get = [ref] { return ref ? ref->color() : Color(); };

@@ -72,8 +72,8 @@ engine::Canvas* Layer(GameObject* obj, const char* layer, int order) {
     return canvas;
 }
 
-// The level number and countdown at the upper left and the settings button at the upper right,
-// around the score band; the HUD answers for the stars through the star bar.
+// The level number, the countdown and below them the settings button, left of the score band
+// (the coin bonus bar takes the upper right); the HUD answers for the stars through the star bar.
 RovuvazodOdudiRuzo::GameUIController* BuildHud(GameObject* view) {
     GameObject* hud = UiBuilder::Stretched("Hud", view);
     Layer(hud, "BottomUI", 0);
@@ -87,7 +87,7 @@ RovuvazodOdudiRuzo::GameUIController* BuildHud(GameObject* view) {
         UiBuilder::Label(hud, "", {-250, 506}, {100, 36}, engine::Text::kSmallSize, engine::PaletteRole::TextOnButton));
     time->gameObject()->SetName("LeftTime");
     controller->textLeftTime = engine::Ref<engine::Text>(time);
-    auto* gear = UiBuilder::Sprite("button_secondary", hud, {284, 572}, {88, 88}, "ButtonSetting");
+    auto* gear = UiBuilder::Sprite("button_secondary", hud, {-286, 430}, {88, 88}, "ButtonSetting");
     UiBuilder::Sprite("icon_gear", gear->gameObject(), {0, 0}, {52, 52})->SetRaycastTarget(false);
     auto* button = gear->gameObject()->AddComponent<engine::Button>();
     engine::Ref<RovuvazodOdudiRuzo::GameUIController> hudRef(controller);
