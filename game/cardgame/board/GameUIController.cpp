@@ -6,6 +6,7 @@
 #include "game/app/DataManager.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISetting.h"
 #include "game/app/Utility.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/LivesModel.h"
@@ -56,6 +57,7 @@ void GameUIController::RefreshLives() {
 
 void GameUIController::OnButtonSettingTadped() {
     if (auto* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
+    UISetting::currentType = BottomViewType::ViewSolitaireMatch;
     UIManager::Instance().OpenPanel(UIPanelType::UISetting);
 }
 
