@@ -3,10 +3,12 @@
 // default scene does not move the figures), against the floor: a bare SDL program that
 // opens the same window, creates the same renderer and presents one frame.
 // Both print "first frame presented" once they have shown their first
-// frame; they run in turn, game then floor, so a drift of the machine's
+// frame; they run in turn (game, floor, the third below), so a drift of the machine's
 // speed reaches both alike. Figures: the medians, the median of the
 // pairwise ratios (target <= 1.10) and the peak resident memory of each
-// (target: the game <= the floor + 15 MB).
+// (target: the game <= the floor + 15 MB). A third program, the floor that
+// also draws one textured quad, runs in the same turns: how much of the gap
+// any first frame that draws pays the driver, apart from the game's own.
 // Needs a display (run under Xvfb when there is none).
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -50,6 +52,16 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// One program's figures over the runs.
+struct Series {
+    const char* name;
+    std::vector<std::string> argv;
+    std::vector<double> ms, mb;
+
+    double Min() const { return *std::min_element(ms.begin(), ms.end()); }
+    double Max() const { return *std::max_element(ms.begin(), ms.end()); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,34 +75,37 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/qv_startup_XXXXXX";
     const char* dir = mkdtemp(tmpl);
     if (!dir) return 1;
-    const std::vector<std::string> game = {exe, "--frames", "2", "--data-dir", dir, "--scene", "check"};
-    const std::vector<std::string> bare = {floorExe};
+    Series game{"game", {exe, "--frames", "2", "--data-dir", dir, "--scene", "check"}, {}, {}};
+    Series bare{"floor", {floorExe}, {}, {}};
+    Series drawn{"floor drawing one sprite", {floorExe, "--draw"}, {}, {}};
     // Warm the file cache; the game's first run also creates its store.
-    OneRun(game);
-    OneRun(bare);
-    std::vector<double> gameMs, bareMs, ratios, gameMb, bareMb;
+    for (const Series* s : {&game, &bare, &drawn}) OneRun(s->argv);
+    std::vector<double> ratios, drawnRatios;
     for (int i = 0; i < runs; ++i) {
-        const Run g = OneRun(game);
-        const Run b = OneRun(bare);
-        if (g.ms < 0 || b.ms < 0) {
-            std::fprintf(stderr, "run %d: %s never presented a frame\n", i, g.ms < 0 ? "the game" : "the floor");
-            return 1;
+        for (Series* s : {&game, &bare, &drawn}) {
+            const Run r = OneRun(s->argv);
+            if (r.ms < 0) {
+                std::fprintf(stderr, "run %d: %s never presented a frame\n", i, s->name);
+                return 1;
+            }
+            s->ms.push_back(r.ms);
+            s->mb.push_back(r.peakMb);
         }
-        gameMs.push_back(g.ms);
-        bareMs.push_back(b.ms);
-        ratios.push_back(g.ms / b.ms);
-        gameMb.push_back(g.peakMb);
-        bareMb.push_back(b.peakMb);
+        ratios.push_back(game.ms.back() / bare.ms.back());
+        drawnRatios.push_back(game.ms.back() / drawn.ms.back());
     }
     std::printf("startup to first presented frame, %d interleaved runs each:\n", runs);
-    std::printf("  game  median %.1f ms (min %.1f, max %.1f)\n", Median(gameMs),
-                *std::min_element(gameMs.begin(), gameMs.end()), *std::max_element(gameMs.begin(), gameMs.end()));
-    std::printf("  floor median %.1f ms (min %.1f, max %.1f)\n", Median(bareMs),
-                *std::min_element(bareMs.begin(), bareMs.end()), *std::max_element(bareMs.begin(), bareMs.end()));
+    for (const Series* s : {&game, &bare, &drawn})
+        std::printf("  %-25s median %.1f ms (min %.1f, max %.1f), peak RSS %.1f MB\n", s->name, Median(s->ms), s->Min(),
+                    s->Max(), Median(s->mb));
     std::printf("  game / floor: median ratio %.2f (min %.2f, max %.2f; target <= 1.10)\n", Median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
-    std::printf("  peak RSS: game %.1f MB, floor %.1f MB, difference %.1f MB (target <= 15 MB)\n", Median(gameMb),
-                Median(bareMb), Median(gameMb) - Median(bareMb));
+    std::printf("  peak RSS: game %.1f MB, floor %.1f MB, difference %.1f MB (target <= 15 MB)\n", Median(game.mb),
+                Median(bare.mb), Median(game.mb) - Median(bare.mb));
+    std::printf("  of which a first drawing frame costs any program: %.1f ms, %.1f MB (the floor drawing one sprite);\n"
+                "  game / floor drawing one sprite: median ratio %.2f, difference %.1f MB\n",
+                Median(drawn.ms) - Median(bare.ms), Median(drawn.mb) - Median(bare.mb), Median(drawnRatios),
+                Median(game.mb) - Median(drawn.mb));
     std::system((std::string("rm -rf '") + dir + "'").c_str());
     return 0;
 }
