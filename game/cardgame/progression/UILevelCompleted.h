@@ -1,15 +1,5 @@
 #pragma once
-#include "game/app/UIBasePanel.h"
-#include "game/cardgame/progression/LevelResult.h"
+#include "game/cardgame/progression/LevelResultPanel.h"
 
 // The panel of a level's first win on a later play.
-class UILevelCompleted : public UIBasePanel {
-public:
-    LevelResult result;
-
-    void OnEnter() override {
-        UIBasePanel::OnEnter();
-        result.Refresh();
-    }
-    void OnButtonNextTaped() { LevelResult::Next(*this); }
-};
+class UILevelCompleted : public LevelResultPanel {};

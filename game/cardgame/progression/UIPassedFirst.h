@@ -1,15 +1,5 @@
 #pragma once
-#include "game/app/UIBasePanel.h"
-#include "game/cardgame/progression/LevelResult.h"
+#include "game/cardgame/progression/LevelResultPanel.h"
 
 // The panel of a level won on its first play.
-class UIPassedFirst : public UIBasePanel {
-public:
-    LevelResult result;
-
-    void OnEnter() override {
-        UIBasePanel::OnEnter();
-        result.Refresh();
-    }
-    void OnButtonNextTaped() { LevelResult::Next(*this); }
-};
+class UIPassedFirst : public LevelResultPanel {};
