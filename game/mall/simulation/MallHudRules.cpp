@@ -5,8 +5,10 @@
 #include "game/app/FloatText.h"
 #include "game/app/MultiLanguage.h"
 
+// Any rate above nothing counts: the amount comparison reads a rate below 1 at unit 0 as 0,
+// and a mall earning 0.06 a second still earns something in two hours.
 bool MallHudRules::ShouldOfferIdleCash(float awaySeconds, const BigNum& idleCash) {
-    return awaySeconds > kIdlePopUpSeconds && idleCash > BigNum(0.0f);
+    return awaySeconds > kIdlePopUpSeconds && idleCash.bigNumValue() > 0;
 }
 
 std::string MallHudRules::AdBoostTime(double seconds) {

@@ -87,7 +87,7 @@ TEST_F(MallScreenTest, IncomeRateIsTheSmallestOutputOverTen) {
 TEST_F(MallScreenTest, TimeAwayIsKeptUntilPaidWhateverTheStampsDo) {
     DataManager& data = DataManager::Instance();
     struct Case { double away; const char* idle; bool due; };
-    for (const Case c : {Case{300, "5", false}, Case{301, "0", false}, Case{301, "5", true}}) {
+    for (const Case c : {Case{300, "5", false}, Case{301, "0", false}, Case{301, "0.06", true}, Case{301, "5", true}}) {
         AwayIncome::Paid(0, 0);
         UIIdleCash::shouldPopUp = false;
         data.SetIdleCash(0, 0, BigNum(std::string_view(c.idle)));
