@@ -105,6 +105,26 @@ void BoardHudPainter::Glow(PixelCanvas& c) {
     }
 }
 
+void BoardHudPainter::CountBadge(PixelCanvas& c) {
+    const Grid g(c);
+    SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(32), g.Y(32), g.L(28)); },
+                            Paint::Vertical(Of(PaletteRole::Warning), Of(PaletteRole::WarningBottom), g.Y(4), g.Y(60)),
+                            Color::White(), std::max(1.0f, 4 * g.k));
+}
+
+void BoardHudPainter::Rocket(PixelCanvas& c, float ppu) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const Color body = Of(PaletteRole::Warning);
+    const float ow = std::max(1.0f, 2 * ppu);
+    SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::RoundBox(x, y, w / 2, h * 0.55f, w * 0.3f, h * 0.3f, w * 0.12f); },
+                            Paint::Vertical(SpritePainter::Lighter(body, 0.3f), body, 0, h), Of(PaletteRole::WarningOutline), ow);
+    const Vec2 nose[3] = {{w / 2, 1}, {w * 0.82f, h * 0.27f}, {w * 0.18f, h * 0.27f}};
+    SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Polygon(x, y, nose, 3); },
+                            Paint::Solid(Color::White()), Of(PaletteRole::WarningOutline), ow);
+    const Vec2 flame[3] = {{w * 0.3f, h * 0.86f}, {w * 0.7f, h * 0.86f}, {w / 2, h - 1}};
+    SpritePainter::Fill(c, [&](float x, float y) { return Sdf::Polygon(x, y, flame, 3); }, Paint::Solid(Of(PaletteRole::Star)));
+}
+
 void BoardHudPainter::Register(SpriteRegistry& reg) {
     for (const char suit : {'s', 'h', 'c', 'd'}) {
         reg.Register(std::string("pip_") + suit,
@@ -121,4 +141,6 @@ void BoardHudPainter::Register(SpriteRegistry& reg) {
     reg.Register("icon_booster_undo", [](PixelCanvas& c, std::string_view, float) { Undo(c); }, {64, 64});
     reg.Register("booster_slot", [](PixelCanvas& c, std::string_view, float ppu) { Slot(c, ppu); }, {120, 120});
     reg.Register("star_glow", [](PixelCanvas& c, std::string_view, float) { Glow(c); }, {64, 64});
+    reg.Register("icon_booster_badge", [](PixelCanvas& c, std::string_view, float) { CountBadge(c); }, {64, 64});
+    reg.Register("firework_rocket", [](PixelCanvas& c, std::string_view, float ppu) { Rocket(c, ppu); }, {36, 72});
 }

@@ -11,6 +11,8 @@ class SpriteRegistry;
 //   icon_booster_wild, icon_booster_fireworks, icon_booster_undo
 //   booster_slot                               the round base of a booster button (120 x 120)
 //   star_glow                                  the soft light behind a lit star
+//   icon_booster_badge                         the count badge on a booster button
+//   firework_rocket                            the Fireworks rocket (36 x 72), nose up
 class BoardHudPainter {
 public:
     static void Register(engine::SpriteRegistry& registry);
@@ -21,4 +23,6 @@ public:
     static void Undo(engine::PixelCanvas& c);
     static void Slot(engine::PixelCanvas& c, float ppu);
     static void Glow(engine::PixelCanvas& c);
+    static void CountBadge(engine::PixelCanvas& c);
+    static void Rocket(engine::PixelCanvas& c, float ppu);
 };

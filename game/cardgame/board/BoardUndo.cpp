@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/cardgame/board/BoardHints.h"
+#include "game/cardgame/board/BoardObstacles.h"
 #include "game/cardgame/board/CardController.h"
 #include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/LevelDataManager.h"
@@ -36,10 +37,7 @@ engine::GameObject* Obj(const Ref<engine::GameObject>& r) { return r.Get(); }
 void BoardUndo::Bind(SolitaireMatch& b) {
     board = Ref<SolitaireMatch>(&b);
     b.actionDealt.Add(this, [] { SolitaireMatchUndo::Init(); });
-    b.actionDrawStarted.Add(this, [this] {
-        SolitaireMatchUndo::SetCanDoUndo(false);
-        if (auto* bonus = coinBonus.Get()) bonus->ClearCombo();
-    });
+    b.actionDrawStarted.Add(this, [] { SolitaireMatchUndo::SetCanDoUndo(false); });
     b.actionDrawLanded.Add(this, [](CardController*) {
         SolitaireMatchUndo::Push(SolitaireMatchUndo(UserAction::TurnOneCard));
         SolitaireMatchUndo::SetCanDoUndo(true);
@@ -213,8 +211,7 @@ void BoardUndo::InsertOnTable(CardController* card) {
 }
 
 void BoardUndo::TryUndoLeavesCards() {
-    for (const auto& ref : board->tableCards)
-        if (CardController* c = ref.Get(); c && c->Model()->Has(CardTop::Leaves)) c->TryUndoLeaves();
+    if (auto* obstacles = board->GetComponent<BoardObstacles>()) obstacles->TryUndoLeavesCards();
 }
 
 void BoardUndo::UndoDraw() {

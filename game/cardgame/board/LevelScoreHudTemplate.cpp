@@ -7,6 +7,7 @@
 #include "game/cardgame/board/BoardUndo.h"
 #include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/Combo.h"
+#include "game/cardgame/board/LevelBoosterBarTemplate.h"
 #include "game/cardgame/board/PointsItem.h"
 #include "game/cardgame/board/ScoreAddItemTemplate.h"
 #include "game/cardgame/board/SolitareMatchScore.h"
@@ -82,6 +83,7 @@ GameObject* LevelScoreHudTemplate::Build(GameObject* view, SolitaireMatch& board
     undo->score = Ref<SolitareMatchScore>(keeper);
     undo->coinBonus = Ref<CoinBonus>(bonus);
     undo->Bind(board);
+    LevelBoosterBarTemplate::Build(view, board, *undo);
     return hud;
 }
 

@@ -6,8 +6,8 @@ class SolitaireMatch;
 
 // The level view's score parts, built onto the view: the score keeper with its counter, the
 // star bar, the points counter, the combo banner and the coin bonus bar, and the small
-// templates they create (point labels, gold pieces, star sparkles); and the board's undo,
-// which takes back the points, the banner step and the bonus of an undone pair.
+// templates they create (point labels, gold pieces, star sparkles); the board's undo, which
+// takes back the points, the banner step and the bonus of an undone pair; and the boosters.
 class LevelScoreHudTemplate {
 public:
     static void Register();

@@ -109,6 +109,11 @@ public:
     // The card drawn highest under a canvas point, or none.
     CardController* PickCard(engine::Vec2 canvasPoint) const;
 
+    // A card view from the pool "CardPool" under `parent`, showing `model`; none (logged) when
+    // the pool gives none.
+    CardController* TakeCard(engine::GameObject* parent, const std::shared_ptr<CardModel>& model, int index,
+                             const char* name);
+
     // Whether `card` is in `list`.
     static bool Contains(const CardList& list, const CardController* card);
     static void Erase(CardList& list, const CardController* card);
@@ -124,8 +129,6 @@ private:
     // Runs on the view manager, which outlives this view.
     static engine::Coroutine BackToMap();
     void TearDown();
-    CardController* TakeCard(engine::GameObject* parent, const std::shared_ptr<CardModel>& model, int index,
-                             const char* name);
     void DealTable();
     void DealStock();
     int PreBoosterTurnovers(bool& addJoker, bool& add3) const;
