@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/cardgame/board/CardController.h"
 #include "game/cardgame/board/CardCover.h"
@@ -42,6 +43,29 @@ void BuildTops(CardController& card, GameObject* face) {
 
 void CardTemplate::Register() {
     engine::Resources::Register(CardController::kTemplate, Build);
+    engine::Resources::Register(kDust, BuildDust);
+}
+
+GameObject* CardTemplate::BuildDust(GameObject* parent) {
+    GameObject* root = UiBuilder::Box(kDust, parent, {0, 0}, {10, 10});
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName(CardController::kSortingLayer);
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(300);
+    auto* dust = root->AddComponent<engine::ParticleEmitter>();
+    dust->SetLooping(false);
+    dust->SetDuration(0.5f);
+    dust->SetRate(0);
+    dust->AddBurst(0, 14);
+    dust->SetLifetime(0.35f, 0.6f);
+    dust->SetSpeed(60, 160);
+    dust->SetDirection(90, 180);
+    dust->SetRadius(40);
+    dust->SetStartSize(14, 24);
+    dust->SetEndSize(0.3f);
+    dust->SetColors(engine::Color(1, 1, 1, 0.7f), engine::Color(1, 1, 1, 0));
+    dust->SetPlayOnEnable(true);
+    return root;
 }
 
 GameObject* CardTemplate::Build(GameObject* parent) {

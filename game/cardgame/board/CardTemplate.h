@@ -9,6 +9,11 @@ class GameObject;
 // picture per obstacle flag.
 class CardTemplate {
 public:
+    // The puff of dust where a drawn card lands on the open pile.
+    static constexpr const char* kDust = "Dust";
+    static constexpr float kDustSeconds = 0.9f;
+
     static void Register();
     static engine::GameObject* Build(engine::GameObject* parent);
+    static engine::GameObject* BuildDust(engine::GameObject* parent);
 };

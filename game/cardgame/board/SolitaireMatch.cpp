@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/app/AudioManager.h"
@@ -12,6 +13,7 @@
 #include "game/app/UIManager.h"
 #include "game/cardgame/board/CardCover.h"
 #include "game/cardgame/board/CardPool.h"
+#include "game/cardgame/board/CardTemplate.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/board/StockAdditions.h"
 #include "game/cardgame/progression/BoosterModel.h"
@@ -304,6 +306,11 @@ void SolitaireMatch::FinishDraw(Ref<CardController> ref) {
     card->SetSortingOrder(static_cast<int>(reserveCards[0].size()) + 1);
     reserveCards[0].push_back(ref);
     if (auto* anchor = transformReservesStartPoss[0].Get()) anchor->SetAsLastSibling();
+    if (GameObject* dust = engine::Resources::Instantiate(CardTemplate::kDust, rootReserves[0].Get())) {
+        dust->SetName(CardTemplate::kDust);
+        dust->transform().SetLocalPosition(card->transform().localPosition());
+        GameObject::Destroy(dust, CardTemplate::kDustSeconds);
+    }
     Erase(leftCards, card);
     RenumberOpenPile();
     actionDrawLanded.Invoke(card);

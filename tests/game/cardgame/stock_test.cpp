@@ -56,6 +56,9 @@ TEST_F(StockTest, ADrawMovesTheTopOntoTheOpenPileFaceUp) {
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(settled, 1);
     EXPECT_EQ(LevelDataManager::Instance().CurrentMoves(), 0);
+    EXPECT_NE(board->rootReserves[0]->FindChild("Dust"), nullptr) << "dust where the card landed";
+    RunFor(1.0f);
+    EXPECT_EQ(board->rootReserves[0]->FindChild("Dust"), nullptr) << "and gone 0.9 s later";
 }
 
 TEST_F(StockTest, TheOpenPileKeepsItsDrawOrderAndSortsByHeight) {
