@@ -8,6 +8,9 @@
 #include "game/app/SystemNotify.h"
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
+#include "game/mall/simulation/DataMangagerStore.h"
+#include "game/mall/simulation/Floor.h"
+#include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/MallScreen.h"
 
 using namespace engine;
@@ -22,6 +25,15 @@ void BuildScreen() {
     Resources::Instantiate(std::string(MallScreen::kTemplate));
 }
 
+// The mall running: its first floor opened for it when still closed.
+void BuildRunning() {
+    BuildScreen();
+    if (!DataMangagerStore::Instance().IsStoreOpen(0)) {
+        if (FloorStoreOpenMananger* tower = FloorStoreOpenMananger::Instance())
+            if (Floor* floor = tower->GetFloor(0)) floor->OnButtonOpenByCashTaped();
+    }
+}
+
 void BuildWithMap() {
     BuildScreen();
     UIManager::Instance().OpenPanel(UIPanelType::UIMenu);
@@ -33,4 +45,5 @@ void MallCheckScene::Register() {
     MallScreen::Register();
     SceneManager::Get().Register(kName, BuildScreen);
     SceneManager::Get().Register(kMapName, BuildWithMap);
+    SceneManager::Get().Register(kRunningName, BuildRunning);
 }

@@ -6,5 +6,7 @@ public:
     static constexpr const char* kName = "mall";
     // The same with the building map open.
     static constexpr const char* kMapName = "mall_map";
+    // The same running, its first floor open.
+    static constexpr const char* kRunningName = "mall_running";
     static void Register();
 };

@@ -203,10 +203,12 @@ DiscoBoost* DiscoBoost::Build(GameObject* node, StoreController& store) {
         light->SetRaycastTarget(false);
         engine::Tweens::DOScale(light->transform(), 0.6f, 0.35f + 0.1f * static_cast<float>(i)).SetLoops(-1, engine::LoopType::Yoyo);
     }
+    party->SetActive(false);
     disco->objDisco = party->ref();
     engine::Image* mask = Ui::Sliced("panel_inset", store.gameObject(), {0, 60}, {600, 250}, "DiscoMask");
     mask->SetColor(engine::Color{0.55f, 0.2f, 0.8f, 0.35f});
     mask->SetRaycastTarget(false);
+    mask->gameObject()->SetActive(false);
     disco->objMask = mask->gameObject()->ref();
 
     const engine::Vec2 bar{150, 26};

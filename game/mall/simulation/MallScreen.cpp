@@ -163,9 +163,9 @@ void BuildSideButtons(GameObject* root, GameUIController* screen) {
     screen->goAdBoost = Ref_(ad);
     screen->goDailyLogin = Ref_(IconButton(screen, root, "ButtonDaily", "button_secondary", "icon_calendar", {1, 1},
                                            {-kMargin, top - 280}, "Daily", &GameUIController::OnButtonDailyTaped));
-    screen->objGoodButton = Ref_(IconButton(screen, root, "ButtonGood", "button_secondary", "icon_star", {0, 1},
-                                            {kMargin, top - 40}, "Rate", &GameUIController::OnButtonGoodTaped));
-    GameObject* share = IconButton(screen, root, "ButtonShare", "button_secondary", "icon_share", {0, 1}, {kMargin, top - 40},
+    screen->objGoodButton = Ref_(IconButton(screen, root, "ButtonGood", "button_secondary", "icon_star", {1, 1},
+                                            {-kMargin, top - 420}, "Rate", &GameUIController::OnButtonGoodTaped));
+    GameObject* share = IconButton(screen, root, "ButtonShare", "button_secondary", "icon_share", {1, 1}, {-kMargin, top - 420},
                                    "Share", &GameUIController::OnButtonShareTaped);
     share->SetActive(false);
     screen->objShareButton = Ref_(share);
