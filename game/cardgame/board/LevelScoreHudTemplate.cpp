@@ -68,10 +68,10 @@ GameObject* LevelScoreHudTemplate::Build(GameObject* view, SolitaireMatch& board
     counter->gameObject()->SetName("TextScore");
     keeper->textScore = Ref<engine::Text>(counter);
 
-    GameObject* points = UiBuilder::Box("PointsItem", hud, {-262, kBandY}, {150, 60});
-    UiBuilder::Sprite("icon_star", points, {-48, 0}, {44, 44})->SetRaycastTarget(false);
+    GameObject* points = UiBuilder::Box("PointsItem", hud, {-262, kBandY}, {180, 60});
+    UiBuilder::Outlined(UiBuilder::Label(points, "Points", {-40, 0}, {100, 36}, 24, PaletteRole::TextOnButton));
     auto* pointsItem = points->AddComponent<PointsItem>();
-    pointsItem->text = Ref<engine::Text>(Number(points, {22, 0}, {100, 44}, 30));
+    pointsItem->text = Ref<engine::Text>(Number(points, {46, 0}, {80, 44}, 30));
 
     BuildStars(hud);
     keeper->combo = Ref<Combo>(BuildCombo(hud));

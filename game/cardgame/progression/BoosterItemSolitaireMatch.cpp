@@ -7,8 +7,10 @@
 #include "game/app/Utility.h"
 #include "game/cardgame/board/BoardBoosters.h"
 #include "game/cardgame/board/BoardUndo.h"
+#include "game/cardgame/board/GameCharacter.h"
 #include "game/cardgame/board/SolitaireMatchUndo.h"
 #include "game/cardgame/progression/BoosterModel.h"
+#include "game/cardgame/progression/UIAddMoves.h"
 
 namespace {
 
@@ -118,18 +120,25 @@ void BoosterItemSolitaireMatch::OnButtonBoosterTyped() {
     RefreshContent();
 }
 
+// Closes the out-of-moves panel a booster was used over; the mascot stops looking scared.
+void BoosterItemSolitaireMatch::CloseOutOfMoves() {
+    UIManager::Instance().ClosePanel();
+    if (UIAddMoves::Instance())
+        if (auto* mascot = GameCharacter::Instance()) mascot->ShowIdleAnimation();
+}
+
 void BoosterItemSolitaireMatch::UseBooster() {
     switch (type) {
     case BoosterType::Wild:
         if (auto* b = boosters.Get()) b->AddJokerToReserveCards(transform().localPosition());
-        UIManager::Instance().ClosePanel();
+        CloseOutOfMoves();
         break;
     case BoosterType::Undo:
         if (auto* u = undo.Get()) u->Undo();
         break;
     case BoosterType::Fireworks:
         if (auto* b = boosters.Get()) b->StartFireworks(gameObject()->ref());
-        UIManager::Instance().ClosePanel();
+        CloseOutOfMoves();
         break;
     default: break;
     }

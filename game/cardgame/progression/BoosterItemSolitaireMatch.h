@@ -46,6 +46,7 @@ protected:
 
 private:
     void SetUsable(bool usable, bool grey);
+    void CloseOutOfMoves();
 
     engine::Subscription changed, received, undoPermission, undoStack;
 };
