@@ -10,9 +10,9 @@
 #include "game/mall/simulation/ClerkCycle.h"
 #include "game/mall/simulation/ClerkGift.h"
 #include "game/mall/simulation/ElevatorRoom.h"
-#include "game/mall/simulation/StationBoost.h"
 #include "game/mall/simulation/StationSound.h"
 #include "game/mall/simulation/StoreController.h"
+#include "game/mall/simulation/StoreManagerModel.h"
 
 using engine::Coroutine;
 using engine::NextFrame;
@@ -77,8 +77,8 @@ Coroutine ClerkManager::Work() {
         const int level = store.level;
         const float v = store.LevelData().walkingSpeed.GetNum();
         ShowCash(false);
-        const float workTime = ClerkCycle::Time(level, v * StationBoost::Store(store.layer, StationBoost::kStoreWorking));
-        const float walkTime = ClerkCycle::Time(level, v * StationBoost::Store(store.layer, StationBoost::kStoreWalking));
+        const float workTime = ClerkCycle::Time(level, v * StoreManagerModel::Instance().GetWorkingBoostEffect(store.layer));
+        const float walkTime = ClerkCycle::Time(level, v * StoreManagerModel::Instance().GetWalkingBoostEffect(store.layer));
         Play(WorkingAnimation(), false, 4.0f / workTime);
         sliderAniTime = sliderLeftTime = workTime;
         if (ClerkCycle::GiftDrawn(engine::Random::Range(0, 100), level)) {

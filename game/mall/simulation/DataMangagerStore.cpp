@@ -7,9 +7,10 @@
 #include "game/app/DataManager.h"
 #include "game/app/DataUtil.h"
 #include "game/mall/management/CollectibleModel.h"
+#include "game/mall/simulation/GridAmounts.h"
 #include "game/mall/simulation/MallResearch.h"
 #include "game/mall/simulation/Milestones.h"
-#include "game/mall/simulation/StationBoost.h"
+#include "game/mall/simulation/StoreManagerModel.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr const char* kStepsKey = "upgrad_steps_store";
 engine::IPrefs& Prefs() { return engine::Prefs::Get(); }
 
 BigNum Cell(const DataGrid& grid, int layer, int level, int column) {
-    return BigNum::Parse(grid.Get(layer, level, column), "store grid");
+    return GridAmounts::Cell(grid, layer, level, column, "store grid");
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void DataMangagerStore::GetMaxSpendCash(int layer, int start, const BigNum& cash
         [row](int level) { return Cell(DataUtil::levelOpenData, row, Level(level), 0); },
         [this, row](int level) { return GetUpgradeCash(row, level); }};
     const UpgradeSearch::Result r = UpgradeSearch::Run(start, kTopLevel, cashLeft,
-                                                       StationBoost::Store(layer, StationBoost::kStoreCost), prices);
+                                                       StoreManagerModel::Instance().GetCostBoostEffect(layer), prices);
     maxStep = r.maxStep;
     maxSpendCash = r.maxSpendCash;
 }

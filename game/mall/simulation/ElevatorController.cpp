@@ -130,7 +130,7 @@ void ElevatorController::OnButtonBoostTaped() {
     if (!bm || bm->leftBoostTime > 0 || bm->leftFreezTime > 0) return;
     SystemPorting::SendProgress(10);
     StationSound::Play("manager_speed_up");
-    managerSlot.StartBoost(*bm, static_cast<float>(bm->boostTime));
+    managerSlot.StartBoost(*bm, ElevatorManagerModel::Instance().BoostLength(*bm));
 }
 
 void ElevatorController::Update() {

@@ -4,9 +4,9 @@
 #include "game/app/DataManager.h"
 #include "game/app/DataUtil.h"
 #include "game/mall/management/CollectibleModel.h"
+#include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/MallResearch.h"
 #include "game/mall/simulation/Milestones.h"
-#include "game/mall/simulation/StationBoost.h"
 #include "game/mall/simulation/StationLevel.h"
 #include "game/mall/simulation/UpgradeSearch.h"
 #include "game/mall/simulation/WarehouseDataManager.h"
@@ -91,7 +91,7 @@ void ElevatorDataManager::GetMaxSpendCash(int start, const BigNum& cashLeft, int
                                        [](int level) { return WarehouseDataManager::BlockCash(level, 0); },
                                        [](int level) { return Column(level, 0); }};
     const UpgradeSearch::Result r =
-        UpgradeSearch::Run(start, kTopLevel, cashLeft, StationBoost::Elevator(StationBoost::kCost), prices);
+        UpgradeSearch::Run(start, kTopLevel, cashLeft, ElevatorManagerModel::Instance().GetCostBoostEffect(0), prices);
     maxStep = r.maxStep;
     maxSpendCash = r.maxSpendCash;
 }

@@ -9,9 +9,9 @@
 #include "game/app/SystemPorting.h"
 #include "game/mall/management/CollectibleModel.h"
 #include "game/mall/simulation/ElevatorController.h"
+#include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/ElevatorTrip.h"
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
-#include "game/mall/simulation/StationBoost.h"
 #include "game/mall/simulation/StoreController.h"
 #include "game/mall/simulation/WarehouseController.h"
 
@@ -144,7 +144,7 @@ Coroutine ElevatorRoom::Trip() {
     const ElevatorLevelData record = shaft.LevelData();
     const int floors = FloorStoreOpenMananger::openLayerCount;
     const float floorTime =
-        ElevatorTrip::FloorTime(record.movementSpeed.GetNum() * StationBoost::Elevator(StationBoost::kWalking));
+        ElevatorTrip::FloorTime(record.movementSpeed.GetNum() * ElevatorManagerModel::Instance().GetWalkingBoostEffect(0));
     const float pause = ElevatorTrip::Pause(floors);
     if (engine::GameObject* fill = elevatorCashTransform.Get())
         fill->transform().SetLocalPosition({0, ElevatorTrip::kEmptyFill, 0});
@@ -153,7 +153,7 @@ Coroutine ElevatorRoom::Trip() {
     int climbed = 0;
     bool full = false;
     for (int i = 0; i < floors && !full; ++i) {
-        const BigNum capacity = record.load * StationBoost::Elevator(StationBoost::kLoadingExpansion);
+        const BigNum capacity = record.load * ElevatorManagerModel::Instance().GetLoadingExpansionBoostEffect(0);
         const BigNum inCar = BigNum::Parse(GetCash(), "elevator car");
         const BigNum room = capacity - inCar;
         if (!(room > BigNum(0.0f))) {
@@ -167,7 +167,7 @@ Coroutine ElevatorRoom::Trip() {
         StoreController* store = tower ? tower->GetStoreController(i) : nullptr;
         if (!store || !(store->leftCash > BigNum(0.0f))) continue;
         const BigNum take = room < store->leftCash ? room : store->leftCash;
-        const BigNum rate = record.loadingSpeed * StationBoost::Elevator(StationBoost::kLoadingSpeed);
+        const BigNum rate = record.loadingSpeed * ElevatorManagerModel::Instance().GetLoadingSpeedBoostEffect(0);
         const float stay = ElevatorTrip::Stay(take.GetNum(), rate.GetNum());
         const float share = ((inCar + take) / capacity).GetNum();
         co_await Stay(ElevatorTrip::FillHeight(share), stay, false);
@@ -185,7 +185,7 @@ Coroutine ElevatorRoom::Trip() {
 
     const BigNum load = BigNum::Parse(GetCash(), "elevator car");
     if (load > BigNum(0.0f)) {
-        const BigNum rate = record.loadingSpeed * StationBoost::Elevator(StationBoost::kLoadingSpeed);
+        const BigNum rate = record.loadingSpeed * ElevatorManagerModel::Instance().GetLoadingSpeedBoostEffect(0);
         co_await Stay(ElevatorTrip::kEmptyFill, ElevatorTrip::Stay(load.GetNum(), rate.GetNum()), true);
         ElevatorController& shaftNow = co_await engine::Alive(elevatorController);
         if (shaftNow.PutCash(load)) {

@@ -30,7 +30,8 @@ void ManagerSlot::Exchange(const BoostManager& m, bool mirrored) {
     fresh->SetActive(old->activeSelf());
     GameObject::Destroy(old);
     figure = fresh->ref();
-    if (engine::Image* icon = imageBoost.Get()) icon->SetSprite(BoostSprite(m.type));
+    m_shownType = -1;
+    ShowIcon(m.type);
     PlayState(m);
 }
 
@@ -54,13 +55,22 @@ void ManagerSlot::ShowManager(const BoostManager* m, bool slotAllowed) {
         if (engine::Text* t = timeText.Get()) t->gameObject()->SetActive(false);
         return;
     }
-    if (engine::Image* icon = imageBoost.Get()) icon->SetSprite(BoostSprite(m->type));
+    ShowIcon(m->type);
+}
+
+void ManagerSlot::ShowIcon(int type) {
+    if (type == m_shownType) return;
+    m_shownType = type;
+    if (engine::Image* icon = imageBoost.Get()) icon->SetSprite(BoostSprite(type));
 }
 
 void ManagerSlot::ShowTime(float seconds) {
     engine::Text* t = timeText.Get();
     if (!t) return;
-    t->gameObject()->SetActive(true);
+    if (!t->gameObject()->activeSelf()) t->gameObject()->SetActive(true);
+    const int whole = static_cast<int>(seconds);
+    if (whole == m_shownSeconds) return;
+    m_shownSeconds = whole;
     t->SetText(Utility::GetTimeSting(seconds));
 }
 

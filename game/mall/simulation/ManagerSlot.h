@@ -46,5 +46,10 @@ public:
 private:
     void Loop(const std::string& animation);
     void ShowTime(float seconds);
+    void ShowIcon(int type);
     static void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+
+    // What the texts show now, so a frame that changes nothing writes nothing.
+    int m_shownSeconds = -1;
+    int m_shownType = -1;
 };

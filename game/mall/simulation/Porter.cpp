@@ -11,8 +11,8 @@
 #include "game/mall/management/CollectibleModel.h"
 #include "game/mall/simulation/CashToStatusBarController.h"
 #include "game/mall/simulation/ElevatorController.h"
-#include "game/mall/simulation/StationBoost.h"
 #include "game/mall/simulation/WarehouseController.h"
+#include "game/mall/simulation/WarehouseManagerModel.h"
 
 using engine::Coroutine;
 using engine::NextFrame;
@@ -80,12 +80,12 @@ Coroutine Porter::Work() {
             }
             WarehouseController& warehouse = co_await engine::Alive(warehouseController);
             const WarehouseLevelData record = warehouse.LevelData();
-            const float speed = BigNum(record.walkingSpeed.GetString()).GetNum() * StationBoost::Warehouse(StationBoost::kWalking);
+            const float speed = BigNum(record.walkingSpeed.GetString()).GetNum() * WarehouseManagerModel::Instance().GetWalkingBoostEffect(0);
             walkTime = WalkTime(speed);
             ShowCarried(false);
             if (isAutoCollect || doCollect) break;
             if (status != 1) {
-                Play(Skin("idle_r2_"), true, StationBoost::Warehouse(StationBoost::kLoadingSpeed));
+                Play(Skin("idle_r2_"), true, WarehouseManagerModel::Instance().GetLoadingSpeedBoostEffect(0));
                 status = 1;
             }
             co_await NextFrame();
@@ -100,9 +100,9 @@ Coroutine Porter::Work() {
         const WarehouseLevelData record = warehouse.LevelData();
         ElevatorController& shaft = co_await engine::Alive(elevatorController);
         const BigNum seen = shaft.leftCash;
-        const BigNum capacity = record.loadPerTansporter * StationBoost::Warehouse(StationBoost::kLoadingExpansion);
+        const BigNum capacity = record.loadPerTansporter * WarehouseManagerModel::Instance().GetLoadingExpansionBoostEffect(0);
         BigNum take = seen < capacity ? seen : capacity;
-        const float f = StationBoost::Warehouse(StationBoost::kLoadingSpeed);
+        const float f = WarehouseManagerModel::Instance().GetLoadingSpeedBoostEffect(0);
         const float stay = std::max(0.0f, (take / (record.loadingSpeed * f)).GetNum());
         bool carrying = false;
         if (seen > BigNum(0.0f)) {

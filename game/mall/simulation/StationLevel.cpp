@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/app/DataGrid.h"
 #include "game/app/DataManager.h"
+#include "game/mall/simulation/GridAmounts.h"
 
 int StationLevel::Clamp(int level, const char* station) {
     if (level >= 0 && level <= kTopLevel) return level;
@@ -13,7 +14,7 @@ int StationLevel::Clamp(int level, const char* station) {
 }
 
 BigNum StationLevel::Cell(const DataGrid& grid, int level, int column, const char* context) {
-    return BigNum::Parse(grid.Get(std::clamp(level, 0, kTopLevel), column), context);
+    return GridAmounts::Cell(grid, std::clamp(level, 0, kTopLevel), column, context);
 }
 
 int StationLevel::CoinsPerMilestone() { return DataManager::Instance().GetCurrentPrestige() == 0 ? 15 : 5; }

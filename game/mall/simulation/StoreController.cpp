@@ -17,11 +17,10 @@
 #include "game/mall/management/UIStoreManagers.h"
 #include "game/mall/simulation/BoostManager.h"
 #include "game/mall/simulation/CleanAnimationController.h"
-#include "game/mall/simulation/CoinFlyIn.h"
 #include "game/mall/simulation/ClerkManager.h"
+#include "game/mall/simulation/CoinFlyIn.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/ElevatorRoom.h"
-#include "game/mall/simulation/StationBoost.h"
 #include "game/mall/simulation/StationSound.h"
 #include "game/mall/simulation/StoreManagerModel.h"
 #include "game/mall/simulation/WarehouseController.h"
@@ -236,7 +235,7 @@ void StoreController::OnButtonBoostTaped() {
     if (!bm || bm->leftBoostTime > 0 || bm->leftFreezTime > 0) return;
     SystemPorting::SendProgress(9);
     StationSound::Play("manager_speed_up");
-    managerSlot.StartBoost(*bm, static_cast<float>(bm->boostTime));
+    managerSlot.StartBoost(*bm, StoreManagerModel::Instance().BoostLength(*bm));
     RefreshContent();
 }
 
@@ -271,7 +270,7 @@ StoreQuickUpgrade::Offer StoreController::ComputeOffer() {
     in.mode = Store().GetUpgradeSteps(layer);
     in.maxStep = maxStepForUI;
     in.maxSpendCash = maxSpendCash;
-    in.costFactor = StationBoost::Store(layer, StationBoost::kStoreCost);
+    in.costFactor = StoreManagerModel::Instance().GetCostBoostEffect(layer);
     in.wallet = DataManager::Instance().GetCurrentCash();
     in.blueGems = DataManager::Instance().GetBlueGemsCount();
     in.stepsCash = [this](int n) {

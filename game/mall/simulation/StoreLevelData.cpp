@@ -1,6 +1,6 @@
 #include "game/mall/simulation/StoreLevelData.h"
 
-#include "game/mall/simulation/StationBoost.h"
+#include "game/mall/simulation/StoreManagerModel.h"
 
 namespace {
 // Distance units a clerk walks per trip.
@@ -13,7 +13,7 @@ BigNum StoreLevelData::Output(const BigNum& capacity, const BigNum& workingSpeed
 }
 
 BigNum StoreLevelData::GetTotal(int layer) const {
-    const float walking = StationBoost::Store(layer, StationBoost::kStoreWalking);
-    const float working = StationBoost::Store(layer, StationBoost::kStoreWorking);
+    const float walking = StoreManagerModel::Instance().GetWalkingBoostEffect(layer);
+    const float working = StoreManagerModel::Instance().GetWorkingBoostEffect(layer);
     return Output(clerkCapacity, workingSpeed * working, walkingSpeed * walking, clerkCount);
 }

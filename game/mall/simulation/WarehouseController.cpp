@@ -9,7 +9,6 @@
 #include "game/app/DataManager.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
-#include "game/mall/management/ResearchModel.h"
 #include "game/mall/management/UIWarehouseManagers.h"
 #include "game/mall/simulation/BoostManager.h"
 #include "game/mall/simulation/ElevatorController.h"
@@ -21,8 +20,6 @@
 
 namespace {
 constexpr int kTopLevel = WarehouseDataManager::kTopLevel;
-constexpr int kRedTree = 2;
-constexpr int kBoostLengthItem = 5;
 WarehouseDataManager& Data() { return WarehouseDataManager::Instance(); }
 } // namespace
 
@@ -210,8 +207,7 @@ void WarehouseController::OnButtonBoostTaped() {
     if (!bm || bm->leftBoostTime > 0 || bm->leftFreezTime > 0) return;
     SystemPorting::SendProgress(11);
     StationSound::Play("manager_speed_up");
-    const float r = ResearchModel::Instance().GetCurrentPercentage(kRedTree, kBoostLengthItem);
-    managerSlot.StartBoost(*bm, (1.0f + r / 100.0f) * static_cast<float>(bm->boostTime));
+    managerSlot.StartBoost(*bm, WarehouseManagerModel::Instance().BoostLength(*bm));
 }
 
 void WarehouseController::OnButtonCollectTaped() {

@@ -11,9 +11,9 @@
 #include "game/mall/management/CollectibleModel.h"
 #include "game/mall/simulation/MallResearch.h"
 #include "game/mall/simulation/Milestones.h"
-#include "game/mall/simulation/StationBoost.h"
 #include "game/mall/simulation/StationLevel.h"
 #include "game/mall/simulation/UpgradeSearch.h"
+#include "game/mall/simulation/WarehouseManagerModel.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void WarehouseDataManager::GetMaxSpendCash(int start, const BigNum& cashLeft, in
                                        [](int level) { return BlockCash(level, 0); },
                                        [](int level) { return Column(level, 0); }};
     const UpgradeSearch::Result r =
-        UpgradeSearch::Run(start, kTopLevel, cashLeft, StationBoost::Warehouse(StationBoost::kCost), prices);
+        UpgradeSearch::Run(start, kTopLevel, cashLeft, WarehouseManagerModel::Instance().GetCostBoostEffect(0), prices);
     maxStep = r.maxStep;
     maxSpendCash = r.maxSpendCash;
 }
