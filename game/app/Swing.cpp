@@ -3,6 +3,8 @@
 #include "engine/tween/Tweens.h"
 
 void Swing::OnEnable() {
+    // A swing left from an earlier enabling would add to this one.
+    engine::Tweens::Kill(gameObject()->ref());
     engine::Transform& t = transform();
     const auto step = [&t, this](float to) {
         return engine::Tweens::DOLocalRotate(t, to, time).SetEase(engine::Ease::Linear);
