@@ -253,6 +253,8 @@ void BoardSelection::TableCardToToLeftCards(CardController* card) {
     board.RenumberStock();
     // Until it lies on the stock, the card would be drawn mid-flight: the board takes no taps.
     Motion().Begin(card);
+    // Closed already (a booster's run holds it): that run opens it again, not this flight.
+    const bool gateWasOpen = board.CanGameResponse();
     board.SetCanGameResponse(false);
     Ref<CardController> ref(card);
     Tweens::DOLocalRotate(card->transform(), 0, kStockTurnUpright).OnComplete([ref] {
@@ -260,10 +262,10 @@ void BoardSelection::TableCardToToLeftCards(CardController* card) {
     });
     card->TurnBody(kFaceDown, kStockTurnDown);
     Ref<BoardSelection> self(this);
-    Tweens::DOLocalMove(card->transform(), board.StockSlot(0), kStockFlight).OnComplete([self, ref] {
+    Tweens::DOLocalMove(card->transform(), board.StockSlot(0), kStockFlight).OnComplete([self, ref, gateWasOpen] {
         if (!self) return;
         self->Motion().End(ref.Get());
-        if (!self->Board().isFinish) self->Board().SetCanGameResponse(true);
+        if (gateWasOpen && !self->Board().isFinish) self->Board().SetCanGameResponse(true);
         self->CheckTableCleared();
     });
     if (fromTable) NotifyQuestCardedRemoveTable(*card);
