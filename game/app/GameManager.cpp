@@ -5,6 +5,7 @@
 #include "game/app/GUIDE_TYPE.h"
 #include "game/app/Language.h"
 #include "game/app/TimeManager.h"
+#include "game/app/UIManager.h"
 #include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/StoreManagerModel.h"
 #include "game/mall/simulation/WarehouseManagerModel.h"
@@ -33,5 +34,6 @@ void GameManager::RefreshRosters() {
 
 void GameManager::CleanUp() {
     Language::CleanUp();
+    UIManager::Instance().CleanUp();
     DataManager::Instance().CleanUp();
 }

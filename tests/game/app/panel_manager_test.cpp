@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/app/AudioManager.h"
+#include "game/app/GameManager.h"
 #include "game/app/PanelTemplate.h"
 #include "game/app/UIManager.h"
 #include "game/app/UIPanelViews.h"
@@ -256,6 +257,11 @@ TEST_F(PanelManagerTest, CleanUpForgetsThePanelsAndTheNextSceneGetsItsOwnRoot) {
     EXPECT_EQ(Panel(K::UISetting), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"exit UILanguage", "resume UISetting", "exit UISetting"}));
 
+    OpenAll({K::UIHelp});
+    GameManager::CleanUp(); // before every scene reload
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(Panel(K::UIHelp), nullptr);
+
     engine::SceneManager::Get().Register("next", [] { UIRootView::Create(); });
     engine::SceneManager::Get().LoadScene("next");
     Frames(1);
@@ -283,6 +289,23 @@ TEST_F(PanelManagerTest, TheWatchdogHidesAMaskNoPanelNeedsButNeverOneUnderAnOpen
     Panel(K::UISetting)->InactivePanel(); // gone without the manager's close
     RunFor(1.05f);
     EXPECT_FALSE(MaskOn());
+}
+
+TEST(UIPanelTypeTest, KindsAreNamedInTheirOrderAndNoneOutsideIt) {
+    const std::pair<int, std::string_view> cases[] = {
+        {0, "UIStore1"},
+        {6, "UISetting"},
+        {13, "UITips"},
+        {23, "UISuccessful"},
+        {39, "UITipsBottom"},
+        {50, "UIAddMoves"},
+        {75, "UIShopCoins"},
+        {88, "UISettingSolitaire"},
+        {91, "UITipsLucky"},
+        {-1, ""},
+        {92, ""},
+    };
+    for (const auto& [value, name] : cases) EXPECT_EQ(UIPanelTypeName(static_cast<UIPanelType>(value)), name) << value;
 }
 
 } // namespace
