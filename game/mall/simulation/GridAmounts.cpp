@@ -1,5 +1,6 @@
 #include "game/mall/simulation/GridAmounts.h"
 
+#include <array>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -28,9 +29,20 @@ struct Entry {
 
 std::vector<Entry>& EntriesOf(const DataGrid& grid) {
     static std::unordered_map<const DataGrid*, std::vector<Entry>> cache;
+    // Searches read two or three grids many times in a row.
+    struct Recent {
+        const DataGrid* grid = nullptr;
+        std::vector<Entry>* entries = nullptr;
+    };
+    static std::array<Recent, 4> recent;
+    static std::size_t next = 0;
+    for (const Recent& r : recent)
+        if (r.grid == &grid) return *r.entries;
     std::vector<Entry>& entries = cache[&grid];
     const std::size_t cells = static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Columns());
     if (entries.size() != cells) entries.assign(cells, Entry{});
+    recent[next] = {&grid, &entries};
+    next = (next + 1) % recent.size();
     return entries;
 }
 
