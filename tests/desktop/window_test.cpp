@@ -94,6 +94,23 @@ TEST(Window, StartsTheGameOnTheHomeView) {
     EXPECT_GT(play.g, play.b + 0.2f);
 }
 
+TEST(Window, TheHomeViewsSettingsPanelOpensOverTheDimmedScreen) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 200 --scene settings_home", "settings");
+    ASSERT_GT(img.width(), 100);
+    const auto at = [&img](float x, float y) {
+        return img.Get(static_cast<int>(img.width() * (360 + x) / 720),
+                       static_cast<int>(img.height() * (640 - y) / 1280));
+    };
+    // Inside the panel, below its last button: the panel's cream body.
+    const engine::Color body = at(0, -440);
+    EXPECT_GT(body.r, 0.9f);
+    EXPECT_GT(body.g, 0.9f);
+    // The sky in the upper-left corner, outside the panel, lies under the mask.
+    const engine::Color sky = at(-340, 620);
+    EXPECT_LT(sky.b, 0.45f);
+}
+
 struct GameRun {
     int code = -1;
     std::string output;
