@@ -2,6 +2,7 @@
 
 #include "engine/io/Prefs.h"
 #include "game/app/UIManager.h"
+#include "game/mall/management/UIStoreManagers.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
 #include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/BoostManager.h"
@@ -313,6 +314,42 @@ TEST_F(StationViewsTest, AWaitThatRanOutWhileAwayRemovesTheBarrierAtTheFirstRefr
     FloorAt(5).RefreshContent();
     EXPECT_FALSE(FloorAt(5).unblockByVideos->activeSelf());
     EXPECT_FALSE(FloorAt(5).removeBarriers->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StationViewsTest, AStationGoingAwayLeavesTheOtherListenersOfNewManagers) {
+    OpenStores(2);
+    BuildMall();
+    int heard = 0;
+    engine::GameObject* listener = engine::GameObject::Create("Listener");
+    UIStoreManagers::actionNewManager.Add(listener, [&] { ++heard; });
+    engine::GameObject::DestroyImmediate(StoreAt(1).gameObject());
+    UIStoreManagers::actionNewManager.Invoke();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(UIStoreManagers::actionNewManager.Count(), 2u) << "store 0 and the listener";
+}
+
+TEST_F(StationViewsTest, HidingTheMallStopsTheLoopsAndShowingItStartsThemAgain) {
+    OpenStores(1);
+    engine::Prefs::Get().SetInt(ElevatorRoom::kRoomOpenKey, 1);
+    engine::Prefs::Get().SetInt(WarehouseController::kOpenKey, 100);
+    WarehouseDataManager::Instance().SetPorterFirstStartWork();
+    engine::GameObject* tower = BuildMall();
+    RunFor(30);
+    tower->SetActive(false);
+    Frames(1);
+    const std::string wallet = Data().GetCurrentCash().GetString();
+    const std::string stock = Stock(0);
+    RunFor(30);
+    EXPECT_EQ(Data().GetCurrentCash().GetString(), wallet);
+    EXPECT_EQ(Stock(0), stock);
+    tower->SetActive(true);
+    RunFor(30);
+    EXPECT_GT(Data().GetCurrentCash(), BigNum(wallet));
+    EXPECT_TRUE(WarehouseController::Instance()->porters[0]->Running());
 }
 
 } // namespace
