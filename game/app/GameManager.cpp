@@ -6,8 +6,11 @@
 #include "game/app/Language.h"
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
+#include "game/mall/simulation/DataMangagerStore.h"
+#include "game/mall/simulation/ElevatorDataManager.h"
 #include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/StoreManagerModel.h"
+#include "game/mall/simulation/WarehouseDataManager.h"
 #include "game/mall/simulation/WarehouseManagerModel.h"
 
 void GameManager::Awake() {
@@ -36,4 +39,7 @@ void GameManager::CleanUp() {
     Language::CleanUp();
     UIManager::Instance().CleanUp();
     DataManager::Instance().CleanUp();
+    DataMangagerStore::Instance().CleanUp();
+    ElevatorDataManager::Instance().CleanUp();
+    WarehouseDataManager::Instance().CleanUp();
 }

@@ -19,6 +19,7 @@
 #include "game/app/SystemNotify.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/TimeManager.h"
+#include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/FloorPool.h"
 
 namespace {
@@ -84,6 +85,7 @@ bool PoolCanFill(const char* pool, const char* prefab) {
 void Loading::Start() {
     // Reading the current mall creates the player data on a first run.
     DataManager::Instance();
+    DataMangagerStore::Init();
     TimeManager::CreatTimeManager();
     AudioManager::CreatAudioManager();
     SystemNotify::Create();

@@ -8,6 +8,8 @@
 #include "game/app/BalanceSheet.h"
 #include "game/app/DataUtil.h"
 #include "game/app/SingletonRegistry.h"
+#include "game/app/ViewMapController.h"
+#include "game/farm/FarmGuide.h"
 #include "game/mall/management/CollectibleModel.h"
 #include "game/mall/simulation/MallResearch.h"
 #include "game/mall/simulation/Milestones.h"
@@ -134,7 +136,11 @@ bool WarehouseDataManager::IsPorterFirstStartWork() const {
     return Prefs().GetInt(StationLevel::Key("porter_start_work"), 0) == 1;
 }
 
-// The home map's Play button and pop-up queue read the flag when they next refresh.
-void WarehouseDataManager::SetPorterFirstStartWork() { Prefs().SetInt(StationLevel::Key("porter_start_work"), 1); }
+// Until the farm's first game is played, the home map's queue runs again: the porters'
+// start is what it waits for.
+void WarehouseDataManager::SetPorterFirstStartWork() {
+    Prefs().SetInt(StationLevel::Key("porter_start_work"), 1);
+    if (!FarmGuide::FinishPlayFirstGame()) ViewMapController::CheckPopUp();
+}
 
 void WarehouseDataManager::CleanUp() { cashChangeAction.Clear(); }
