@@ -1,7 +1,8 @@
 // Cost of the board's own work on a 40-card level, in µs (the Time column).
 // Targets: the level's set-up (read, descramble, parse, build the deck, deal from the card
 // pool, decide the cover order) <= 1000 µs; one logic frame of the dealt level with 6 cards in
-// flight <= 200 µs; the cover order decided again after a pair left the table <= 20 µs.
+// flight <= 200 µs; the cover order decided again after a pair left the table <= 20 µs; one
+// undo of a pair <= 50 µs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,8 +18,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/app/DataUtil.h"
 #include "game/app/SingletonRegistry.h"
+#include "game/cardgame/board/BoardUndo.h"
+#include "game/cardgame/board/CardController.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/board/LevelViewParts.h"
 #include "game/cardgame/board/SolitaireMatch.h"
+#include "game/cardgame/board/SolitaireMatchUndo.h"
+#include "game/cardgame/board/SolitareMatchScore.h"
 #include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
 
 namespace {
@@ -103,6 +109,44 @@ void BM_CoverAfterPair(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CoverAfterPair)->Unit(benchmark::kMicrosecond);
+
+// One undo of a pair whose two cards went to the matched pile: both cards start back to their
+// places in the cover order, the score, banner and bonus step back. The flights that follow
+// are frames, not the undo.
+void BM_OneUndo(benchmark::State& state) {
+    FreshGame();
+    engine::Resources::Instantiate(ViewSolitaireMatchTemplate::kName);
+    SolitaireMatch* board = SolitaireMatch::Instance();
+    BoardUndo* undo = BoardUndo::Instance();
+    auto* score = LevelViewParts::Find<SolitareMatchScore>(*board);
+    auto settle = [] {
+        for (int i = 0; i < 60; ++i) engine::Engine::Get().Tick(1.0f / 60);
+    };
+    settle();
+    settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Ref<CardController> a = board->tableCards[board->tableCards.size() - 1];
+        engine::Ref<CardController> b = board->tableCards[board->tableCards.size() - 2];
+        SolitaireMatchUndo record(UserAction::MatchTwoCards);
+        record.listCards = {a, b};
+        for (auto* c : {a.Get(), b.Get()}) {
+            SolitaireMatch::Erase(board->tableCards, c);
+            board->matchedCards.emplace_back(c);
+            c->gameObject()->SetParent(board->rootMatched.Get(), true);
+        }
+        if (score) score->AddScore(a->Model()->cardKind, b->Model()->cardKind, {0, 0, 0});
+        SolitaireMatchUndo::Push(record);
+        SolitaireMatchUndo::SetCanDoUndo(true);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(undo->Undo());
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    if (board->tableCards.size() != 40) state.SkipWithError("the cards did not come back");
+}
+BENCHMARK(BM_OneUndo)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
