@@ -12,6 +12,7 @@
 #include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/ElevatorTrip.h"
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
+#include "game/mall/simulation/GuideElevator.h"
 #include "game/mall/simulation/StoreController.h"
 #include "game/mall/simulation/WarehouseController.h"
 
@@ -102,6 +103,7 @@ void ElevatorRoom::RefreshElevatorOpertor() {
 
 void ElevatorRoom::OnButtonDoCollectTaped() {
     doCollect = true;
+    if (GuideElevator* hint = GuideElevator::instance()) hint->SetFinish();
     SystemPorting::SendProgress(std::string("2_1"));
 }
 

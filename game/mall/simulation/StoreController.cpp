@@ -21,6 +21,7 @@
 #include "game/mall/simulation/CoinFlyIn.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/ElevatorRoom.h"
+#include "game/mall/simulation/GuideUpgrade.h"
 #include "game/mall/simulation/StationSound.h"
 #include "game/mall/simulation/StoreManagerModel.h"
 #include "game/mall/simulation/WarehouseController.h"
@@ -362,6 +363,7 @@ void StoreController::OnButtonUpgradeRightNowTaped() {
         return;
     }
     SystemPorting::SendProgress(4);
+    GuideUpgrade::SetFinish();
     StationSound::Play("level_up");
     const int before = level;
     LevelUp(now.steps);

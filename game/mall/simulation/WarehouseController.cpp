@@ -13,6 +13,7 @@
 #include "game/mall/simulation/BoostManager.h"
 #include "game/mall/simulation/ElevatorController.h"
 #include "game/mall/simulation/ElevatorRoom.h"
+#include "game/mall/simulation/GuideWareHouse.h"
 #include "game/mall/simulation/Porter.h"
 #include "game/mall/simulation/StationSound.h"
 #include "game/mall/simulation/WarehouseDataManager.h"
@@ -212,6 +213,7 @@ void WarehouseController::OnButtonBoostTaped() {
 
 void WarehouseController::OnButtonCollectTaped() {
     StationSound::Play("clerk_taped");
+    if (GuideWareHouse* hint = GuideWareHouse::instance()) hint->SetFinish();
     SystemPorting::SendProgress(std::string("2_2"));
     for (auto& p : porters)
         if (Porter* porter = p.Get()) porter->onCollectTaped();
