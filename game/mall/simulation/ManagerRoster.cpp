@@ -115,6 +115,8 @@ void ManagerRoster::Reconcile() {
         engine::Log::Warning("Manager roster \"" + std::string(m_kind.filePrefix) +
                              "\": a manager listed twice is kept once");
     }
+    // The list a manager is in decides whether it is assigned.
+    for (const Manager& m : m_unused) m->assignedPos = -1;
     int next = 0;
     for (const int id : seen) next = std::max(next, id + 1);
     if (GetCurrentManagerIndex() < next) SetCurrentManagerIndex(next);

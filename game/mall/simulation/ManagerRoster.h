@@ -111,8 +111,8 @@ private:
     bool WriteBoth(const Manager& alsoKept);
     void Changed();
     void RebuildTypeViews();
-    // Drops repeated ids, keeping an id found in both lists as assigned, and brings the hire
-    // counter above every id.
+    // Drops repeated ids, keeping an id found in both lists as assigned, takes every manager
+    // of the unassigned list off its post, and brings the hire counter above every id.
     void Reconcile();
     BoostManager Draw(int id) const;
     static void Sort(List& managers);

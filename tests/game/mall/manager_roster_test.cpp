@@ -162,6 +162,7 @@ TEST_F(ManagerRosterTest, AKillBetweenTheTwoWritesLosesOrDoublesNoManager) {
         EXPECT_EQ(Ids(store().InUse()), std::vector<int>{present->id});
         EXPECT_EQ(Ids(store().Unused()), std::vector<int>{waiting->id});
         EXPECT_EQ(store().TypeView(waiting->type).size(), 1u);
+        EXPECT_EQ(store().GetUnuseStoreManager(0)->assignedPos, -1) << "one manager on the floor";
     }
 }
 
