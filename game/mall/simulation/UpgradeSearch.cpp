@@ -12,8 +12,9 @@ struct Search {
     // Adds the price when the running total stays below the wallet.
     bool Take(const BigNum& price) {
         const BigNum priced = costFactor != 1.0f ? price * costFactor : price;
-        if (!(priced + result.maxSpendCash < cashLeft)) return false;
-        result.maxSpendCash = result.maxSpendCash + priced;
+        const BigNum total = priced + result.maxSpendCash;
+        if (!(total < cashLeft)) return false;
+        result.maxSpendCash = total;
         return true;
     }
 
