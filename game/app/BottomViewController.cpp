@@ -1,8 +1,8 @@
 #include "game/app/BottomViewController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/AudioManager.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISound.h"
 
 void BottomViewController::Awake() {
     MonoSingleton<BottomViewController>::Awake();
@@ -14,7 +14,7 @@ void BottomViewController::Init() {
 }
 
 void BottomViewController::OnEnter() {
-    PlaySound("dailog_enter");
+    UISound::Play("dailog_enter");
     gameObject()->SetActive(true);
     if (engine::Animator* a = animator()) a->SetTrigger("open");
     gameObject()->SetAsLastSibling();
@@ -24,13 +24,13 @@ void BottomViewController::OnEnter() {
 void BottomViewController::OnResume() { gameObject()->SetAsLastSibling(); }
 
 void BottomViewController::OnExit() {
-    PlaySound("dailog_exit");
+    UISound::Play("dailog_exit");
     isActive = false;
     gameObject()->SetAsFirstSibling();
 }
 
 void BottomViewController::OnButtonCloseTaped() {
-    PlaySound("button_taped");
+    UISound::Play("button_taped");
     if (engine::Animator* a = animator()) a->SetTrigger("close");
 }
 
@@ -44,6 +44,8 @@ void BottomViewController::InactivePanel() {
     gameObject()->SetActive(false);
 }
 
-void BottomViewController::PlaySound(const std::string& clip) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect(clip);
+void BottomViewController::OpenFlaggedPanel(UIPanelType type) {
+    UIManager& ui = UIManager::Instance();
+    ui.OpenPanel(type);
+    if (UIBasePanel* panel = ui.GetPanel(type)) panel->shouldCheckPopUp = true;
 }

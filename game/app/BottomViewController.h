@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "game/app/MonoSingleton.h"
+#include "game/app/UIPanelType.h"
 
 // Base of the controllers of the play views. All of them share one instance
 // slot, which nothing reads. The view switch only activates and deactivates
@@ -29,7 +30,9 @@ public:
 
 protected:
     void Awake() override;
-    static void PlaySound(const std::string& clip);
+    // Opens a panel (nothing new if it is open already) and flags it to run its view's
+    // pop-up queue again when it closes.
+    static void OpenFlaggedPanel(UIPanelType type);
 
 private:
     engine::Ref<engine::Animator> m_animator;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/io/Prefs.h"
+#include "game/app/ViewGameController.h"
 
 using engine::GameObject;
 
@@ -69,12 +70,9 @@ BottomViewController* BottomViewsManager::GetViewController(BottomViewType type)
     GameObject* go = engine::Resources::Instantiate(name, RootTransform());
     if (!go) return nullptr;
     go->SetName(name);
+    // A view that needs nothing of its own is driven by the plain controller.
     auto* view = go->GetComponent<BottomViewController>();
-    if (!view) {
-        engine::Log::Warning("Template " + name + " holds no view controller");
-        GameObject::Destroy(go);
-        return nullptr;
-    }
+    if (!view) view = go->AddComponent<ViewGameController>();
     bottomViewControllers[static_cast<size_t>(type)] = engine::Ref<BottomViewController>(view);
     return view;
 }

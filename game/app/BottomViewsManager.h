@@ -30,6 +30,8 @@ public:
     void ChangeView(BottomViewType type);
     void HideCurrent();
     void ShowNext();
+    // A request not shown yet: asked for while the curtain was opening or uncovering.
+    bool HasPendingSwitch() const { return NextType != BottomViewType::InValid && NextType != currentType; }
     // The view's controller, creating the view on first use; none when its template is missing.
     BottomViewController* GetViewController(BottomViewType type);
     engine::GameObject* RootTransform();

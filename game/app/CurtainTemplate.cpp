@@ -23,7 +23,7 @@ void AddClips(GameObject* root, CanvasGroup* group) {
             if (CanvasGroup* g = ref.Get()) g->SetAlpha(from + (to - from) * t);
         };
     };
-    animator->AddState("Cover", CurtainTemplate::kCoverSeconds)
+    animator->AddState(SceneChange::kCoverState, CurtainTemplate::kCoverSeconds)
         .OnApply(fade(0, 1))
         .AddEvent(CurtainTemplate::kCoverSeconds, "ClosePrevFinish");
     animator->AddState("Uncover", CurtainTemplate::kUncoverSeconds)
@@ -35,12 +35,14 @@ void AddClips(GameObject* root, CanvasGroup* group) {
         .AddEvent(CurtainTemplate::kUncoverSeconds, "OpenFinish");
     animator->AddState("Covered", 1, true).OnApply(fade(1, 1));
     animator->AddAnyStateTransition("Open").WhenInt("status", 1);
-    animator->AddTransition("Cover", "Covered").WhenInt("status", 3).AfterExitTime();
-    animator->AddTransition("Cover", "Uncover").WhenInt("status", Compare::NotEquals, 3).AfterExitTime();
+    animator->AddTransition(SceneChange::kCoverState, "Covered").WhenInt("status", 3).AfterExitTime();
+    animator->AddTransition(SceneChange::kCoverState, "Uncover")
+        .WhenInt("status", Compare::NotEquals, 3)
+        .AfterExitTime();
 }
 
 GameObject* Build(GameObject* parent) {
-    GameObject* root = ViewWidgets::CanvasRoot(CurtainTemplate::kPath, CurtainTemplate::kSortingOrder);
+    GameObject* root = ViewWidgets::CanvasRoot(CurtainTemplate::kPath, CurtainTemplate::kSortingLayer);
     if (parent) root->SetParent(parent);
     auto* group = root->AddComponent<CanvasGroup>();
     group->SetAlpha(0);

@@ -11,6 +11,7 @@ public:
     static constexpr const char* kPath = "SceneChange";
     static constexpr float kCoverSeconds = 0.3f;
     static constexpr float kUncoverSeconds = 0.35f;
-    static constexpr int kSortingOrder = 1000;
+    // Above the views and the panels.
+    static constexpr const char* kSortingLayer = "Top";
     static void Register();
 };

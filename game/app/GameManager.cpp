@@ -6,6 +6,7 @@
 #include "game/app/Language.h"
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
+#include "game/mall/management/BoosterDataManager.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/ElevatorDataManager.h"
 #include "game/mall/simulation/ElevatorManagerModel.h"
@@ -37,9 +38,10 @@ void GameManager::RefreshRosters() {
 
 void GameManager::CleanUp() {
     Language::CleanUp();
+    BoosterDataManager::Instance().CleanUp();
+    ElevatorDataManager::Instance().CleanUp();
+    DataMangagerStore::Instance().CleanUp();
+    WarehouseDataManager::Instance().CleanUp();
     UIManager::Instance().CleanUp();
     DataManager::Instance().CleanUp();
-    DataMangagerStore::Instance().CleanUp();
-    ElevatorDataManager::Instance().CleanUp();
-    WarehouseDataManager::Instance().CleanUp();
 }

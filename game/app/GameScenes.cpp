@@ -8,24 +8,19 @@
 #include "game/app/FinishViewTemplate.h"
 #include "game/app/GameManager.h"
 #include "game/app/HomeViewTemplate.h"
-#include "game/app/LevelViewStandIn.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/RovuvazodOdudiRuzo/GameManager.h"
-#include "game/app/UIManager.h"
+#include "game/app/UIRootView.h"
 #include "game/app/ViewWidgets.h"
+#include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
 
 using engine::GameObject;
-
-namespace {
-constexpr int kViewsOrder = 0;
-constexpr int kPanelsOrder = 100;
-} // namespace
 
 void GameScenes::Register() {
     HomeViewTemplate::Register();
     FinishViewTemplate::Register();
     CurtainTemplate::Register();
-    LevelViewStandIn::RegisterUnlessPresent();
+    ViewSolitaireMatchTemplate::Register();
     auto& scenes = engine::SceneManager::Get();
     scenes.Register(kLoading, BuildLoading);
     scenes.Register(kStory, BuildStory);
@@ -37,10 +32,9 @@ void GameScenes::BuildLoading() { LoadingScreen::Build(); }
 void GameScenes::BuildStory() { engine::SceneManager::Get().LoadScene(kLoading); }
 
 void GameScenes::BuildGame() {
-    GameObject* views = ViewWidgets::CanvasRoot(BottomViewsManager::kRootName, kViewsOrder);
+    GameObject* views = ViewWidgets::CanvasRoot(BottomViewsManager::kRootName);
     auto* manager = views->AddComponent<BottomViewsManager>();
-    if (!engine::Resources::Has(UIManager::kRootName)) ViewWidgets::CanvasRoot(UIManager::kRootName, kPanelsOrder);
-    else engine::Resources::Instantiate(UIManager::kRootName);
+    UIRootView::Create();
     manager->objSceneChange = engine::Resources::Instantiate(CurtainTemplate::kPath)->ref();
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("GameManagerSolitaire")->AddComponent<RovuvazodOdudiRuzo::GameManager>();

@@ -13,6 +13,7 @@
 #include "game/app/MapUIController.h"
 #include "game/app/ViewMapController.h"
 #include "game/app/ViewWidgets.h"
+#include "game/farm/MapFarm.h"
 #include "game/mall/simulation/MallEntrance.h"
 
 using namespace engine;
@@ -76,6 +77,7 @@ GameObject* Build(GameObject* parent) {
     UiBuilder::Outlined(next);
     next->SetRaycastTarget(false);
     map->AddComponent<HomeLevelBadge>()->label = Ref<Text>(next);
+    auto* farm = GameObject::Create("MapFarm", root)->AddComponent<MapFarm>();
     BuildBar(root);
     MallEntrance::AddTo(root);
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
@@ -83,6 +85,7 @@ GameObject* Build(GameObject* parent) {
     AddAnimator(root);
     auto* view = root->AddComponent<ViewMapController>();
     view->buttonBlocking = blocker->ref();
+    farm->mapView = Ref<ViewMapController>(view);
     return root;
 }
 

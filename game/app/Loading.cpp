@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
 #include "game/app/AudioManager.h"
-#include "game/app/DataManager.h"
 #include "game/app/DataUtil.h"
 #include "game/app/GameManager.h"
 #include "game/app/MultiLanguage.h"
@@ -19,6 +18,8 @@
 #include "game/app/SystemNotify.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/TimeManager.h"
+#include "game/cardgame/board/CardController.h"
+#include "game/cardgame/board/CardPool.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/FloorPool.h"
 
@@ -84,7 +85,6 @@ bool PoolCanFill(const char* pool, const char* prefab) {
 
 void Loading::Start() {
     // Reading the current mall creates the player data on a first run.
-    DataManager::Instance();
     DataMangagerStore::Init();
     TimeManager::CreatTimeManager();
     AudioManager::CreatAudioManager();
@@ -106,7 +106,7 @@ void Loading::SetTexts() {
 void Loading::CreatePools() {
     ObjectPoolManager::Create();
     ObjectPoolManager* pools = ObjectPoolManager::Instance();
-    pools->CreateObjectPool<ObjectPool>("CardPool", "CardSolitaireMatch");
+    pools->CreateObjectPool<CardPool>(CardPool::kPoolName, CardController::kTemplate);
     pools->CreateObjectPool<FloorPool>("FloorPool", "Floor");
 }
 
@@ -135,7 +135,7 @@ void Loading::WarmUp(int step) {
     case 0: {
         const auto start = Clock::now();
         GameObject* go = Make("ViewFinish");
-        if (PoolCanFill("CardPool", "CardSolitaireMatch")) Fill("CardPool", kPooledCards);
+        if (PoolCanFill(CardPool::kPoolName, CardController::kTemplate)) Fill(CardPool::kPoolName, kPooledCards);
         LogElapsed("ViewFinish", start);
         if (go) GameObject::Destroy(go);
         break;

@@ -16,7 +16,7 @@ constexpr Vec2 kBarSize{520, 40};
 } // namespace
 
 void LoadingScreen::Build() {
-    GameObject* root = ViewWidgets::CanvasRoot("LoadingCanvas", 0);
+    GameObject* root = ViewWidgets::CanvasRoot("LoadingCanvas");
     UiBuilder::Sprite("bg_sky", root, {0, 0}, UICoordinates::Size(), "background");
     UiBuilder::Sprite("logo", root, {0, 240}, {560, 360}, "logo");
 

@@ -3,16 +3,17 @@
 #include "game/app/BottomViewsManager.h"
 #include "game/app/UIManager.h"
 #include "game/app/UISettingSolitaire.h"
+#include "game/app/UISound.h"
 
 void MapUIController::OnButtonSettingTaped() {
-    PlaySound("button_taped");
+    UISound::ButtonTaped();
     UISettingSolitaire::OpenFromMap();
 }
 
-void MapUIController::OnButtonMapTaped() { PlaySound("button_taped"); }
+void MapUIController::OnButtonMapTaped() { UISound::ButtonTaped(); }
 
 void MapUIController::OnButtonStoreTaped() {
-    PlaySound("button_taped");
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIBoosterStore);
 }
 

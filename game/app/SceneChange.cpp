@@ -42,7 +42,17 @@ void SceneChange::LoadNext() {
     if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ShowNext();
 }
 
-void SceneChange::OpenFinish() { gameObject()->SetActive(false); }
+// A switch asked for after the screen was covered would otherwise never be shown: the curtain
+// covers the screen again for it.
+void SceneChange::OpenFinish() {
+    BottomViewsManager* views = BottomViewsManager::Instance();
+    auto* animator = GetComponent<engine::Animator>();
+    if (views && views->HasPendingSwitch() && animator) {
+        animator->Play(kCoverState);
+        return;
+    }
+    gameObject()->SetActive(false);
+}
 
 void SceneChange::ResetState() {
     _instance = {};

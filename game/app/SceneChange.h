@@ -10,6 +10,8 @@
 // LoadNext right after it and OpenFinish once it is uncovered again.
 class SceneChange : public engine::Component {
 public:
+    // The clip that covers the screen.
+    static constexpr const char* kCoverState = "Cover";
     static SceneChange* Instance() { return _instance.Get(); }
     // The scene a covered curtain loads where no play views exist.
     static inline std::string nextSceneName;

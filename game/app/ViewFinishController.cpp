@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "game/app/SingletonRegistry.h"
 #include "game/app/UIManager.h"
+#include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/BoosterModel.h"
+#include "game/cardgame/progression/UIBoosterUnlock.h"
+#include "game/liveops/WeeklyRaceModel.h"
 
 namespace {
 [[maybe_unused]] const bool kResets = (SingletonRegistry::Add(&ViewFinishController::ResetState), true);
@@ -18,7 +22,32 @@ void ViewFinishController::OnEnable() {
 
 void ViewFinishController::OnDisable() { listWinOpenPanels.clear(); }
 
-void ViewFinishController::CheckPopUp() { UIManager::Instance().OpenPanel(UIPanelType::UIGameEnd); }
+namespace {
+
+constexpr int kNameInputOpenLevels = 6;
+
+} // namespace
+
+void ViewFinishController::CheckPopUp() {
+    const int newBooster = BoosterModel::Instance().GetNewBooster();
+    if (newBooster != -1 && !isNewBoosterChecked) {
+        UIBoosterUnlock::boosterType = static_cast<BoosterType>(newBooster);
+        OpenFlaggedPanel(UIPanelType::UIBoosterUnlock);
+        isNewBoosterChecked = true;
+        return;
+    }
+    if (LevelDataManager::Instance().OpenLevelsCount() == kNameInputOpenLevels && !isNameInputChecked) {
+        OpenFlaggedPanel(UIPanelType::UINameInput);
+        isNameInputChecked = true;
+        return;
+    }
+    if (WeeklyRaceModel::Instance().IsValid() && !isWeeklyChecked) {
+        OpenFlaggedPanel(UIPanelType::UIWeeklyRace);
+        isWeeklyChecked = true;
+        return;
+    }
+    UIManager::Instance().OpenPanel(UIPanelType::UIGameEnd);
+}
 
 void ViewFinishController::AddWinPanels(UIPanelType type) {
     listWinOpenPanels.push_back(type);

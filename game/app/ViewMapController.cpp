@@ -7,6 +7,17 @@
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
 #include "game/app/UISettingSolitaire.h"
+#include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/UIBoosterReceived.h"
+#include "game/farm/FarmGuide.h"
+#include "game/farm/MapFarm.h"
+#include "game/farm/OnlyOneGuide.h"
+#include "game/farm/ShovelItemModel.h"
+#include "game/liveops/DailyLoginModel.h"
+#include "game/liveops/UIUpToTheSky.h"
+#include "game/mall/management/UIIdleCash.h"
+#include "game/shop/ItemRateModel.h"
+#include "game/shop/UIBigAd.h"
 
 namespace {
 [[maybe_unused]] const bool kResets = (SingletonRegistry::Add(&ViewMapController::ResetState), true);
@@ -19,6 +30,7 @@ void ViewMapController::Awake() {
 
 void ViewMapController::OnEnable() {
     if (engine::GameObject* blocker = buttonBlocking.Get()) blocker->SetActive(false);
+    m_shovelToken = ShovelItemModel::actionCheckChanged.Add(this, [this] { OnShovelChanged(); });
     SetEnterMapTimes(EnterMapTimes() + 1);
     hasShowBigAd = false;
     Invoke("CheckPopUp", kCheckPopUpDelay);
@@ -26,11 +38,14 @@ void ViewMapController::OnEnable() {
 }
 
 // A queue run still waiting when the view is left would open a home panel over another view.
-void ViewMapController::OnDisable() { CancelInvoke("CheckPopUp"); }
+void ViewMapController::OnDisable() {
+    ShovelItemModel::actionCheckChanged.Remove(m_shovelToken);
+    CancelInvoke("CheckPopUp");
+}
 
 void ViewMapController::Update() {
     if (!gameObject()->activeInHierarchy() || !engine::Input::BackKeyThisFrame()) return;
-    if (!UIManager::Instance().OpenPanels().empty()) return;
+    if (UIManager::Instance().HasPanelShowing()) return;
     UISettingSolitaire::OpenFromMap();
 }
 
@@ -42,9 +57,62 @@ int ViewMapController::EnterMapTimes() { return engine::Prefs::Get().GetInt(kEnt
 
 void ViewMapController::SetEnterMapTimes(int times) { engine::Prefs::Get().SetInt(kEnterMapTimesKey, times); }
 
-void ViewMapController::CheckPopUp() {}
+namespace {
 
-void ViewMapController::OnShovelChanged() {}
+bool DailyLoginDue() {
+    DailyLoginModel& login = DailyLoginModel::Instance();
+    return login.IsValid() && login.isShowDailyLogin && !login.GetBonusCollected(login.GetDailyDay());
+}
+
+} // namespace
+
+void ViewMapController::CheckPopUp() {
+    const int open = LevelDataManager::Instance().OpenLevelsCount();
+    UIManager& ui = UIManager::Instance();
+    if (UIIdleCash::shouldPopUp) {
+        UIIdleCash::shouldPopUp = false;
+        OpenFlaggedPanel(UIPanelType::UIIdleCash);
+        return;
+    }
+    if (UIBoosterReceived::IsValid()) {
+        OpenFlaggedPanel(UIPanelType::UIBoosterReceived);
+        return;
+    }
+    UIUpToTheSky::TryToShow();
+    if (DailyLoginDue()) {
+        OpenFlaggedPanel(UIPanelType::UIDailyLoginSolitaire);
+        return;
+    }
+    if (ItemRateModel::ShouldRateUIPopUp(open)) {
+        // The rate-us panel runs the queue on every close of its own.
+        ui.OpenPanel(UIPanelType::UIRateUs);
+        ItemRateModel::SetRateUIHasPopUp(open);
+        return;
+    }
+    MapFarm* farm = MapFarm::Instance();
+    if (farm && farm->shouldShowStars) {
+        farm->ShowStars();
+        return;
+    }
+    if (!hasShowBigAd && UIBigAd::TryToShow(false)) {
+        hasShowBigAd = true;
+        if (UIBasePanel* panel = ui.GetPanel(UIPanelType::UIBigAd)) panel->shouldCheckPopUp = true;
+        return;
+    }
+    if (!FarmGuide::FinishFirstOpen() || !FarmGuide::FinishPlayFirstGame()) {
+        FarmGuide::CheckGuide();
+        return;
+    }
+    if (shouldShowPlay && OnlyOneGuide::count == 0) {
+        shouldShowPlay = false;
+        LevelDataManager::Instance().SetCurrentLevel(open);
+        ui.OpenPanel(UIPanelType::UIPlay);
+    }
+}
+
+void ViewMapController::OnShovelChanged() {
+    if (engine::Animator* a = animator()) a->SetTrigger(ShovelItemModel::IsChecked() ? "shevel_checked" : "shevel_unchecked");
+}
 
 void ViewMapController::ResetState() {
     shouldShowPlay = false;

@@ -10,9 +10,9 @@
 
 using namespace engine;
 
-GameObject* ViewWidgets::CanvasRoot(const std::string& name, int sortingOrder) {
+GameObject* ViewWidgets::CanvasRoot(const std::string& name, const std::string& sortingLayer) {
     GameObject* root = UiBuilder::Stretched(name, nullptr);
-    root->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+    root->AddComponent<Canvas>()->SetSortingLayerName(sortingLayer);
     return root;
 }
 

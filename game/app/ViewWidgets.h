@@ -14,8 +14,8 @@ class Text;
 // The pieces the play views and loading screens are built from, in the game's look.
 class ViewWidgets {
 public:
-    // A full-screen root of its own canvas at this sorting order.
-    static engine::GameObject* CanvasRoot(const std::string& name, int sortingOrder);
+    // A full-screen root of its own canvas on this sorting layer.
+    static engine::GameObject* CanvasRoot(const std::string& name, const std::string& sortingLayer = "Default");
     // A card-side text by id that follows the language, bold with an outline.
     static engine::Text* CardText(engine::GameObject* parent, int textId, engine::Vec2 pos, engine::Vec2 size,
                                   int fontSize);

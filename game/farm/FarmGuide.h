@@ -9,4 +9,7 @@ public:
     static void SetFinishFirstOpen();
     // "guide_play_first_game" is 1: the farm's first-game guide is done.
     static bool FinishPlayFirstGame();
+    // Shows the guide at its due step; until the farm's home map is built there is nothing to
+    // show, and the due step is only logged.
+    static void CheckGuide();
 };

@@ -2,6 +2,8 @@
 
 #include "engine/io/Prefs.h"
 #include "game/app/GameClock.h"
+#include "game/app/TimeManager.h"
+#include "game/cardgame/board/LevelDataManager.h"
 
 std::string WeeklyRaceModel::WeekKey() {
     const DateTime now = GameClock::Now();
@@ -13,3 +15,8 @@ void WeeklyRaceModel::NotifyPassNewLevel() const {
 }
 
 int WeeklyRaceModel::LevelsPassedThisWeek() const { return engine::Prefs::Get().GetInt(WeekKey()); }
+
+bool WeeklyRaceModel::IsValid() const {
+    const TimeManager* clock = TimeManager::Instance();
+    return clock && clock->isNetworkTimeReady && LevelDataManager::Instance().OpenLevelsCount() > kOpenLevels;
+}

@@ -24,11 +24,11 @@ protected:
         GameFixture::SetUp();
         engine::Audio::Set(audio);
         engine::Http::InstallFake();
+        GameScenes::Register();
         for (const char* pooled : {"CardSolitaireMatch", "Floor"})
             if (!engine::Resources::Has(pooled))
                 engine::Resources::Register(
                     pooled, [](engine::GameObject* parent) { return engine::GameObject::Create("pooled", parent); });
-        GameScenes::Register();
     }
 
     std::string ActiveScene() const { return engine::SceneManager::Get().activeSceneName(); }

@@ -2,9 +2,11 @@
 
 #include "game/app/AudioManager.h"
 #include "game/app/BottomViewsManager.h"
+#include "game/app/DataManager.h"
 #include "game/app/Language.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/TimeManager.h"
+#include "game/cardgame/board/LevelDataManager.h"
 
 namespace RovuvazodOdudiRuzo {
 
@@ -17,6 +19,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    if (DataManager::Instance().StartTimes() == 1) LevelDataManager::Instance().SetCurrentLevel(1);
     if (BottomViewsManager* views = BottomViewsManager::Instance()) views->InitView(BottomViewType::ViewIdleLumvo);
 }
 

@@ -48,6 +48,25 @@ bool BoosterModel::IsUnLocked(BoosterType type) const {
     return Valid(type) && LevelDataManager::Instance().OpenLevelsCount() > GetUnlockLevel(type);
 }
 
+bool BoosterModel::HasNewShowed(BoosterType type) const {
+    return IsUnLocked(type) && engine::Prefs::Get().GetInt(Key(kShowedKey, type), 0) == 0;
+}
+
+void BoosterModel::SetNewShowed(BoosterType type) {
+    if (Valid(type)) engine::Prefs::Get().SetInt(Key(kShowedKey, type), 1);
+}
+
+int BoosterModel::GetNewBooster() const {
+    const int open = LevelDataManager::Instance().OpenLevelsCount();
+    int due = -1;
+    for (int j = 0; j < static_cast<int>(BoosterType::Count); ++j) {
+        const auto type = static_cast<BoosterType>(j);
+        const int unlock = GetUnlockLevel(type);
+        if (open >= unlock && unlock > 1 && HasNewShowed(type)) due = j;
+    }
+    return due;
+}
+
 int BoosterModel::GetCount(BoosterType type) const {
     return Valid(type) ? engine::Prefs::Get().GetInt(Key(kCountKey, type), 0) : 0;
 }

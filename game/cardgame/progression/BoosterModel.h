@@ -16,6 +16,7 @@ public:
     static constexpr const char* kCheckedKey = "booster_checked_";
     static constexpr const char* kNewAddKey = "booster_new_add_";
     static constexpr const char* kUnlimitedEndKey = "booster_unlimited_end_time_";
+    static constexpr const char* kShowedKey = "booster_showed_";
 
     // A selection changed.
     engine::Action<> OnChangeBoosterType;
@@ -35,6 +36,13 @@ public:
     // Whole seconds of unlimited use left on the device clock; 0 when none.
     int GetUnlimitedLeftTime(BoosterType type) const;
     void AddUnlimitedTime(BoosterType type, int seconds);
+
+    // Unlocked and its unlock panel not shown yet.
+    bool HasNewShowed(BoosterType type) const;
+    void SetNewShowed(BoosterType type);
+    // The highest booster whose unlock panel is due (boosters open from the start have none);
+    // -1 for none.
+    int GetNewBooster() const;
 
     static int GetUnlockLevel(BoosterType type);
     static int GetFreeCount(BoosterType type);

@@ -100,6 +100,26 @@ TEST_F(PlayViews, FinishIsImmediateAndEveryLevelGetsAFreshLevelView) {
     EXPECT_FALSE(secondLevel);
 }
 
+TEST_F(PlayViews, ARequestWhileTheCurtainOpensOrUncoversIsStillShown) {
+    // Right after the scene starts, while the opening curtain still plays.
+    engine::SceneManager::Get().LoadScene(GameScenes::kGame);
+    Frames(2);
+    views = BottomViewsManager::Instance();
+    views->ChangeView(V::ViewSolitaireMatch);
+    CurtainRun();
+    CurtainRun();
+    EXPECT_TRUE(Shows(V::ViewSolitaireMatch));
+
+    // After the swap of a switch, while the screen uncovers.
+    views->ChangeView(V::ViewIdleLumvo);
+    while (!Shows(V::ViewIdleLumvo)) Frames(1);
+    views->ChangeView(V::ViewSolitaireMatch);
+    CurtainRun();
+    CurtainRun();
+    EXPECT_TRUE(Shows(V::ViewSolitaireMatch));
+    EXPECT_FALSE(views->objSceneChange->activeSelf());
+}
+
 TEST_F(PlayViews, CurtainEventsWithoutARequestChangeNothing) {
     SceneChange* curtain = SceneChange::Instance();
     ASSERT_NE(curtain, nullptr);

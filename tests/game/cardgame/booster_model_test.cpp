@@ -70,4 +70,20 @@ TEST_F(BoosterModelTest, UnlockedOnceItsLevelIsWon) {
     EXPECT_EQ(model().GetCount(BoosterType::Count), 0);
 }
 
+// Each unlock panel is due once, highest booster first; those open from the start have none.
+TEST_F(BoosterModelTest, NewBoosterPanelsComeHighestFirstAndOnceEach) {
+    LevelDataManager::Instance().SetOpenLevelsCount(4);
+    EXPECT_EQ(model().GetNewBooster(), 0);
+    model().SetNewShowed(BoosterType::Turnover);
+    EXPECT_EQ(model().GetNewBooster(), -1);
+
+    LevelDataManager::Instance().SetOpenLevelsCount(19);
+    EXPECT_FALSE(model().HasNewShowed(BoosterType::AddJoker)) << "its level 19 is open but not won";
+    LevelDataManager::Instance().SetOpenLevelsCount(20);
+    for (const int expected : {4, 3, 2, 1, -1}) {
+        EXPECT_EQ(model().GetNewBooster(), expected);
+        if (expected >= 0) model().SetNewShowed(static_cast<BoosterType>(expected));
+    }
+}
+
 } // namespace
