@@ -8,6 +8,7 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/UIBoosterUnlock.h"
+#include "game/liveops/DailyWinModel.h"
 #include "game/liveops/WeeklyRaceModel.h"
 
 namespace {
@@ -44,6 +45,12 @@ void ViewFinishController::CheckPopUp() {
     if (WeeklyRaceModel::Instance().IsValid() && !isWeeklyChecked) {
         OpenFlaggedPanel(UIPanelType::UIWeeklyRace);
         isWeeklyChecked = true;
+        return;
+    }
+    if (!isDailyWinEndChecked && DailyWinModel::Instance().IsValid() && DailyWinModel::Instance().IsDailyFirstWin()) {
+        engine::Log::Debug("OpenDailyWin");
+        OpenFlaggedPanel(UIPanelType::UIDailyWinEnd);
+        isDailyWinEndChecked = true;
         return;
     }
     UIManager::Instance().OpenPanel(UIPanelType::UIGameEnd);

@@ -8,12 +8,16 @@
 #include "game/app/UIManager.h"
 #include "game/app/UISettingSolitaire.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/LivesModel.h"
 #include "game/cardgame/progression/UIBoosterReceived.h"
+#include "game/cardgame/progression/UILives.h"
 #include "game/farm/FarmGuide.h"
 #include "game/farm/MapFarm.h"
 #include "game/farm/OnlyOneGuide.h"
 #include "game/farm/ShovelItemModel.h"
 #include "game/liveops/DailyLoginModel.h"
+#include "game/liveops/DailyWinModel.h"
+#include "game/liveops/UIDailyWin.h"
 #include "game/liveops/UIUpToTheSky.h"
 #include "game/mall/management/UIIdleCash.h"
 #include "game/shop/ItemRateModel.h"
@@ -83,6 +87,11 @@ void ViewMapController::CheckPopUp() {
         OpenFlaggedPanel(UIPanelType::UIDailyLoginSolitaire);
         return;
     }
+    if (DailyWinModel& win = DailyWinModel::Instance(); win.IsValid() && win.IsDailyFirstWin()) {
+        UIDailyWin::isGetDailyWin = win.IsFirstWin();
+        OpenFlaggedPanel(UIPanelType::UIDailyWin);
+        return;
+    }
     if (ItemRateModel::ShouldRateUIPopUp(open)) {
         // The rate-us panel runs the queue on every close of its own.
         ui.OpenPanel(UIPanelType::UIRateUs);
@@ -106,7 +115,13 @@ void ViewMapController::CheckPopUp() {
     if (shouldShowPlay && OnlyOneGuide::count == 0) {
         shouldShowPlay = false;
         LevelDataManager::Instance().SetCurrentLevel(open);
-        ui.OpenPanel(UIPanelType::UIPlay);
+        const LivesModel& lives = LivesModel::Instance();
+        if (lives.CurrentLives() != 0 || lives.GetUnlimitedLeftTime() != 0) {
+            ui.OpenPanel(UIPanelType::UIPlay);
+            return;
+        }
+        UILives::openPlayLevel = open;
+        ui.OpenPanel(UIPanelType::UILives);
     }
 }
 

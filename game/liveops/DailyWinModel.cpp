@@ -1,6 +1,7 @@
 #include "game/liveops/DailyWinModel.h"
 
 #include "engine/io/Prefs.h"
+#include "game/app/GameClock.h"
 #include "game/app/TimeManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
 
@@ -14,3 +15,17 @@ bool DailyWinModel::IsFirstWin() const { return engine::Prefs::Get().GetInt(kFir
 void DailyWinModel::SetFirstWin(bool isWin) const {
     if (IsValid()) engine::Prefs::Get().SetInt(kFirstWinKey, isWin ? 1 : 0);
 }
+
+namespace {
+// Year and day of the year of the game clock, as one number.
+int Today() {
+    const DateTime now = GameClock::Now();
+    return now.year() * 1000 + now.dayOfYear();
+}
+} // namespace
+
+bool DailyWinModel::IsDailyFirstWin() const {
+    return IsValid() && IsFirstWin() && engine::Prefs::Get().GetInt(kClaimDateKey) != Today();
+}
+
+void DailyWinModel::SetDailyWineTime() const { engine::Prefs::Get().SetInt(kClaimDateKey, Today()); }

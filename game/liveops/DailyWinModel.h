@@ -7,6 +7,7 @@ class DailyWinModel : public BaseSingleton<DailyWinModel> {
 public:
     static constexpr const char* kFirstWinKey = "DailydayFirstWin";
     static constexpr int kOpenLevel = 11;
+    static constexpr const char* kClaimDateKey = "DailyWinTime";
 
     // The game clock has the network time and level 11 is open.
     bool IsValid() const;
@@ -14,4 +15,8 @@ public:
     bool IsFirstWin() const;
     // Stored only while the feature is valid.
     void SetFirstWin(bool isWin) const;
+    // Valid, a level won since the last claim, and no claim today (game clock).
+    bool IsDailyFirstWin() const;
+    // Records today as the day of the last claim.
+    void SetDailyWineTime() const;
 };

@@ -17,9 +17,13 @@
 #include "game/app/ViewMapController.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/BoosterModel.h"
+#include "game/cardgame/progression/LivesModel.h"
 #include "game/cardgame/progression/UIBoosterUnlock.h"
+#include "game/cardgame/progression/UILives.h"
 #include "game/farm/OnlyOneGuide.h"
 #include "game/liveops/DailyLoginModel.h"
+#include "game/liveops/DailyWinModel.h"
+#include "game/liveops/UIDailyWin.h"
 #include "game/mall/management/UIIdleCash.h"
 #include "game/shop/ItemRateModel.h"
 #include "support/GameScenesFixture.h"
@@ -50,12 +54,13 @@ protected:
 
     void SetUp() override {
         GameScenesFixture::SetUp();
-        for (P kind :
-             {P::UIIdleCash, P::UIBoosterReceived, P::UIDailyLoginSolitaire, P::UIRateUs, P::UIPlay, P::UIBoosterUnlock,
-              P::UINameInput, P::UIWeeklyRace, P::UIGameEnd, P::UILevelUp, P::UIPiggyBank, P::UISettingSolitaire}) {
+        for (P kind : {P::UIIdleCash, P::UIBoosterReceived, P::UIDailyLoginSolitaire, P::UIRateUs, P::UIPlay,
+                       P::UIBoosterUnlock, P::UINameInput, P::UIWeeklyRace, P::UIGameEnd, P::UILevelUp, P::UIPiggyBank,
+                       P::UISettingSolitaire, P::UIDailyWin, P::UIDailyWinEnd, P::UILives}) {
             const std::string path = std::string(UIManager::kTemplateFolder) + std::string(UIPanelTypeName(kind));
             if (engine::Resources::Has(path)) continue;
-            const bool finish = kind == P::UIBoosterUnlock || kind == P::UINameInput || kind == P::UIWeeklyRace;
+            const bool finish = kind == P::UIBoosterUnlock || kind == P::UINameInput || kind == P::UIWeeklyRace ||
+                                kind == P::UIDailyWinEnd;
             const bool always = kind == P::UIRateUs;
             engine::Resources::Register(path, [finish, always](GameObject* parent) {
                 GameObject* go = GameObject::Create("panel", parent);
@@ -156,6 +161,25 @@ TEST_F(PopUpQueues, HomeQueueStepsAndTheirGuards) {
     CloseTop();
     EXPECT_EQ(Top(), "UIPlay");
 
+    // The daily win, once a level was won since the last claim.
+    UIManager::Instance().CleanUp();
+    OpenLevels(12);
+    NetworkTime();
+    DailyWinModel::Instance().SetFirstWin(true);
+    ViewMapController::CheckPopUp();
+    EXPECT_EQ(Top(), "UIDailyWin");
+    EXPECT_TRUE(UIDailyWin::isGetDailyWin);
+    DailyWinModel::Instance().SetDailyWineTime(); // as its claim does
+
+    // With no life and no unlimited time the lives panel opens instead, for that level.
+    UIManager::Instance().CleanUp();
+    LivesModel::Instance().SetCurrentLives(0);
+    ViewMapController::shouldShowPlay = true;
+    ViewMapController::CheckPopUp();
+    EXPECT_EQ(Top(), "UILives");
+    EXPECT_EQ(UILives::openPlayLevel, 12);
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 12);
+
     // The rate-us request shows once per level.
     UIManager::Instance().CleanUp();
     OpenLevels(22);
@@ -211,6 +235,20 @@ TEST_F(PopUpQueues, FinishQueueShowsEachNoticeOncePerVisitAndTheLevelEndLast) {
     ShowFinishView();
     ViewFinishController::CheckPopUp();
     EXPECT_EQ(Top(), "UIBoosterUnlock");
+    CloseTop();
+    EXPECT_EQ(Top(), "UIGameEnd");
+}
+
+TEST_F(PopUpQueues, FinishQueueShowsTheDailyWinNoticeAfterTheBoosterAndBeforeTheLevelEnd) {
+    OpenLevels(12);
+    NetworkTime();
+    DailyWinModel::Instance().SetFirstWin(true);
+    ShowFinishView();
+    ViewFinishController::CheckPopUp();
+    EXPECT_EQ(Top(), "UIBoosterUnlock");
+    CloseTop();
+    EXPECT_EQ(Top(), "UIDailyWinEnd");
+    EXPECT_TRUE(Logged("OpenDailyWin"));
     CloseTop();
     EXPECT_EQ(Top(), "UIGameEnd");
 }
