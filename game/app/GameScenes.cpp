@@ -10,6 +10,7 @@
 #include "game/app/HomeViewTemplate.h"
 #include "game/app/LoadingScreen.h"
 #include "game/app/RovuvazodOdudiRuzo/GameManager.h"
+#include "game/app/StoryScreen.h"
 #include "game/app/UIRootView.h"
 #include "game/app/ViewWidgets.h"
 #include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
@@ -29,7 +30,7 @@ void GameScenes::Register() {
 
 void GameScenes::BuildLoading() { LoadingScreen::Build(); }
 
-void GameScenes::BuildStory() { engine::SceneManager::Get().LoadScene(kLoading); }
+void GameScenes::BuildStory() { StoryScreen::Build(); }
 
 void GameScenes::BuildGame() {
     GameObject* views = ViewWidgets::CanvasRoot(BottomViewsManager::kRootName);

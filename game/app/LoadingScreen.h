@@ -1,8 +1,16 @@
 #pragma once
 
-// The loading scene's screen: the sky, the title, the progress bar with its
-// caption and a tip, and the loader that drives them.
+namespace engine {
+class GameObject;
+}
+
+// The loading scene's screen: the sky, the logo, the progress bar with its caption and a tip,
+// and the loader that drives them.
 class LoadingScreen {
 public:
     static void Build();
+
+private:
+    // The sky and the logo; the root canvas.
+    static engine::GameObject* Backdrop();
 };

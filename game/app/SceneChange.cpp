@@ -21,7 +21,10 @@ void SceneChange::Start() { _instance = engine::Ref<SceneChange>(this); }
 
 void SceneChange::ChangeScene1(const std::string& nextScene) {
     nextSceneName = nextScene;
-    gameObject()->SetActive(true);
+    // A curtain still uncovering covers the screen again at once.
+    auto* animator = GetComponent<engine::Animator>();
+    if (gameObject()->activeSelf() && animator) animator->Play(kCoverState);
+    else gameObject()->SetActive(true);
 }
 
 void SceneChange::ShowAnimation() { Play(1); }

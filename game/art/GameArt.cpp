@@ -9,9 +9,10 @@
 #include "game/art/MallPainter.h"
 #include "game/art/ObstaclePainter.h"
 #include "game/art/PanelPainter.h"
-#include "game/art/ViewPainter.h"
 #include "game/art/ShellIconPainter.h"
 #include "game/art/StationPainter.h"
+#include "game/art/StoryPainter.h"
+#include "game/art/ViewPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
 
@@ -25,6 +26,7 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     CardMarkPainter::Register(registry);
     MallPainter::Register(registry);
     ViewPainter::Register(registry);
+    StoryPainter::Register(registry);
     ShellIconPainter::Register(registry);
     StationPainter::Register(registry);
 }

@@ -18,6 +18,7 @@ class SpriteRegistry;
 //   obstacle_*, guide_hand                   what obstacles lay over a card (ObstaclePainter.h)
 //   bg_home, home_map, bottom_bar, icon_map, icon_shop, curtain, logo, ribbon, finish_glow
 //                                            start-up screens and play views (ViewPainter)
+//   story_farm, story_meteor, story_help     the first-run story (StoryPainter)
 // Every screen's new art is added here, so one look holds everywhere.
 class GameArt {
 public:
