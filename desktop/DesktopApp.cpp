@@ -114,9 +114,20 @@ bool DesktopApp::OpenRenderer() {
     return true;
 }
 
+void DesktopApp::ReleaseHeldCommits() {
+    if (auto* prefs = dynamic_cast<engine::SqlitePrefs*>(&engine::Prefs::Get())) {
+        prefs->HoldCommits(false);
+        prefs->EndFrame();
+    }
+}
+
 void DesktopApp::InstallServices() {
     engine::Files::RemoveLeftovers();
-    engine::Prefs::Set(std::make_unique<engine::SqlitePrefs>(engine::Paths::PersistentDataPath() / "prefs.db"));
+    auto prefs = std::make_unique<engine::SqlitePrefs>(engine::Paths::PersistentDataPath() / "prefs.db");
+    // The first picture does not wait for the disk: that frame's writes are
+    // committed once it is shown.
+    prefs->HoldCommits(!m_opt.headless);
+    engine::Prefs::Set(std::move(prefs));
     if (!m_opt.server.empty()) engine::HttpSettings::SetServer(m_opt.server);
     if (!m_opt.headless) {
         m_audio = std::make_shared<engine::SdlAudio>(engine::SdlAudio::Opening::Later);
@@ -226,6 +237,7 @@ bool DesktopApp::Present(bool last) {
         m_firstPresented = true;
         // Start-up measurements look for this line.
         Log::Info("first frame presented");
+        ReleaseHeldCommits();
         if (m_audio) m_audio->OpenDevice();
     }
     return true;

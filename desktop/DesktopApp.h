@@ -35,6 +35,8 @@ private:
     bool OpenWindow();
     bool OpenRenderer();
     void InstallServices();
+    // Commits what the frames before the first picture wrote, and every frame's from then on.
+    void ReleaseHeldCommits();
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
     void HandleKey(int key);

@@ -162,7 +162,9 @@ void SqlitePrefs::Commit() {
     m_pendingDeleteAll = false;
 }
 
-void SqlitePrefs::EndFrame() { Commit(); }
+void SqlitePrefs::EndFrame() {
+    if (!m_held) Commit();
+}
 
 // Pause and quit are no frame: worth waiting a little for another process's lock.
 void SqlitePrefs::Flush() {

@@ -39,8 +39,14 @@ public:
 
     // Both IPrefs and IFrameSystem: commit now and checkpoint the log.
     void Flush() override;
-    // Commits the frame's writes as one transaction.
+    // Commits the frame's writes as one transaction (unless held).
     void EndFrame() override;
+    // While held, frames end without committing: their writes stay pending
+    // (and read back at once) until the first frame ends after the release,
+    // or a pause or quit commits them. A window holds the commits of the
+    // frames before its first picture: a commit can wait for the disk to
+    // flush the log, which that picture need not.
+    void HoldCommits(bool hold) { m_held = hold; }
     // Runs after the other systems, so their end-of-frame writes join this frame.
     int Order() const override { return 1000; }
 
@@ -62,6 +68,7 @@ private:
     bool m_pendingDeleteAll = false;
     bool m_commitFailing = false;
     bool m_replacing = false;
+    bool m_held = false;
 
     void Open();
     PrefsDatabase::Failure OpenFile();

@@ -166,6 +166,30 @@ TEST_F(SqlitePrefsTest, WritesReachTheFileTogetherWhenTheFrameEnds) {
     EXPECT_EQ(writer.PendingChanges(), 0u);
 }
 
+// Held commits (a window's frames before its first picture) wait for the
+// first frame end after the release; a pause saves them even while held.
+TEST_F(SqlitePrefsTest, HeldCommitsWaitForTheReleaseOrAPause) {
+    SqlitePrefs writer(file);
+    writer.HoldCommits(true);
+    writer.SetInt("start_times", 1);
+    engine::Engine::Get().Tick(1.0f / 60);
+    EXPECT_EQ(writer.GetInt("start_times"), 1);
+    EXPECT_FALSE(SqlitePrefs(file).HasKey("start_times"));
+    writer.SetInt("coins", 5);
+    engine::Engine::Get().Tick(1.0f / 60);
+    EXPECT_EQ(writer.PendingChanges(), 2u);
+    writer.HoldCommits(false);
+    engine::Engine::Get().Tick(1.0f / 60);
+    EXPECT_EQ(SqlitePrefs(file).GetInt("start_times"), 1);
+    EXPECT_EQ(SqlitePrefs(file).GetInt("coins"), 5);
+
+    writer.HoldCommits(true);
+    writer.SetInt("coins", 6);
+    engine::Engine::Get().SetPaused(true);
+    EXPECT_EQ(SqlitePrefs(file).GetInt("coins"), 6);
+    engine::Engine::Get().SetPaused(false);
+}
+
 TEST_F(SqlitePrefsTest, PauseCommitsWithoutWaitingForAFrame) {
     SqlitePrefs writer(file);
     writer.SetInt("level", 7);
