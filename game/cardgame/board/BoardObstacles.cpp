@@ -30,7 +30,7 @@ BoardMotion& BoardObstacles::Motion() const { return *gameObject()->GetComponent
 
 void BoardObstacles::Awake() {
     // Every draw grows the leaves back by a layer.
-    Board().actionDrawStarted.Add(this, [this] { ChangeLeavesCards(true); });
+    Board().actionDrawMoving.Add(this, [this] { ChangeLeavesCards(true); });
 }
 
 // ---- Suit-fill ----

@@ -14,7 +14,9 @@
 #include "game/cardgame/board/CardCover.h"
 #include "game/cardgame/board/CardPool.h"
 #include "game/cardgame/board/CardTemplate.h"
+#include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/board/LevelViewParts.h"
 #include "game/cardgame/board/StockAdditions.h"
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/UIAddMoves.h"
@@ -295,6 +297,9 @@ void SolitaireMatch::OnButtonLeftToRerversTaped() {
     Ref<CardController> ref(top);
     top->TurnBody(0, kDrawSeconds).OnComplete([this, ref] { FinishDraw(ref); });
     ShiftStock(1, -1, kDrawSeconds);
+    actionDrawMoving.Invoke();
+    // A draw ends the coin bonus's run of pairs; the score chain goes on.
+    if (auto* bonus = LevelViewParts::Find<CoinBonus>(*this)) bonus->ClearCombo();
 }
 
 void SolitaireMatch::FinishDraw(Ref<CardController> ref) {

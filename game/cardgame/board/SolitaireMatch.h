@@ -63,8 +63,11 @@ public:
     engine::Action<engine::Vec2> actionEmptyTapped;
     // Every frame while the board responds and no panel shows, before a tap is looked at.
     engine::Action<> actionFrame;
-    // A stock draw begins (before the card moves): hints, leaves, combo and undo react.
+    // A stock draw begins (before the card moves): hints and undo react.
     engine::Action<> actionDrawStarted;
+    // The drawn card is on its way, after the hints have looked at the table as it was: the
+    // leaves grow back.
+    engine::Action<> actionDrawMoving;
     // A drawn card has landed on the open pile.
     engine::Action<CardController*> actionDrawLanded;
     // A turnover card was used.

@@ -120,4 +120,20 @@ TEST_F(BoardHintsTest, WithoutAPairTheStocksTopIsShownAndADrawPastAPairShakesIt)
     EXPECT_FALSE(Guided(0)) << "the shaken cards are not highlighted";
 }
 
+TEST_F(BoardHintsTest, ADrawWarnsOfAPairWithALeavesCardBeforeItsLeafGrowsBack) {
+    // A spade 5 under one leaf beside a heart 5; the pair of club 9s takes the leaf off.
+    Deal(3, {At(0, 0, 18), At(1, 0), At(2, 0), At(3, 0)},
+         {S(5), H(5), C(9), C(9), S(13), S(13), S(13), S(13), S(13), S(13), S(13)}, "<LeavesLayer>1</LeavesLayer>");
+    Tap(Table(2));
+    Tap(Table(3));
+    RunFor(1.0f);
+    ASSERT_EQ(Table(0).LeftLeaves(), 0);
+    const float y = Table(0).Model()->pos.y;
+    TapStock();
+    RunFor(0.1f);
+    EXPECT_NEAR(Table(0).transform().localPosition().y, y + 8, 0.5f) << "the pair on offer shakes";
+    EXPECT_NEAR(Table(1).transform().localPosition().y, y + 8, 0.5f);
+    EXPECT_EQ(Table(0).LeftLeaves(), 1) << "the leaf still grows back with the draw";
+}
+
 } // namespace

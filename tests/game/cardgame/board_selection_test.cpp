@@ -2,7 +2,9 @@
 
 #include "game/app/UISettingSolitaire.h"
 #include "game/cardgame/board/BoardSelection.h"
+#include "game/cardgame/board/CoinBonus.h"
 #include "game/cardgame/board/LevelEnd.h"
+#include "game/cardgame/board/LevelViewParts.h"
 #include "game/cardgame/progression/UIAddMoves.h"
 #include "RulesFixture.h"
 
@@ -122,6 +124,26 @@ TEST_F(BoardSelectionTest, AJokerSendsItsPartnerOntoTheStockAndAPartnerFromTheOp
     EXPECT_EQ(board->leftCards.at(0).Get(), h3);
     RunFor(0.6f);
     EXPECT_EQ(h3->Model()->location, CardLocation::Left);
+}
+
+TEST_F(BoardSelectionTest, ADrawEndsTheCoinBonusRunButATurnoverDoesNot) {
+    SolitaireMatch* board = Deal(3, {At(0, 0), At(1, 0), At(2, 0), At(3, 0)}, Padded({C(9), C(9), H(4), D(4)}));
+    const CoinBonus* bonus = LevelViewParts::Find<CoinBonus>(*board);
+    ASSERT_NE(bonus, nullptr);
+    Tap(Table(0));
+    Tap(Table(1));
+    RunFor(1.0f);
+    ASSERT_EQ(bonus->State().combo(), 1);
+    Draw();
+    EXPECT_EQ(bonus->State().combo(), 0) << "a draw starts the run of pairs again";
+
+    Tap(Table(0));
+    Tap(Table(1));
+    RunFor(1.0f);
+    board->leftCards[0]->Model()->cardType = CardType::turnover;
+    TapStock();
+    UntilResponding();
+    EXPECT_EQ(bonus->State().combo(), 1) << "a turnover is no draw";
 }
 
 TEST_F(BoardSelectionTest, TwoBandagedCardsLoseTheirBandagesAndTheMoveCanBeUndone) {
