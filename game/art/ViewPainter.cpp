@@ -42,10 +42,10 @@ void ViewPainter::Home(PixelCanvas& c) {
     const float w = W(c), h = H(c), k = w / 720.0f;
     // The sun, then two rows of hills, the nearer one darker.
     SpritePainter::Fill(
-        c, [&](float x, float y) { return Sdf::Circle(x, y, 600 * k, 170 * k, 120 * k); },
+        c, [&](float x, float y) { return Sdf::Circle(x, y, 360 * k, 100 * k, 110 * k); },
         Paint::Solid(Color{1, 0.95f, 0.6f, 0.25f}), 30 * k);
     SpritePainter::Fill(
-        c, [&](float x, float y) { return Sdf::Circle(x, y, 600 * k, 170 * k, 62 * k); },
+        c, [&](float x, float y) { return Sdf::Circle(x, y, 360 * k, 100 * k, 56 * k); },
         Paint::Solid(Color{1, 0.93f, 0.55f, 1}));
     const Color far = Color::Hex(0x7ED957), nearHill = Color::Hex(0x4CB944);
     auto hills = [&](float base, float amp, float freq, float phase) {
