@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/app/DataManager.h"
+#include "game/app/TimeManager.h"
 #include "game/mall/simulation/CashToStatusBarController.h"
 #include "game/mall/simulation/ClerkCycle.h"
 #include "game/mall/simulation/CoinFlyIn.h"
@@ -130,6 +131,9 @@ class FloorRulesTest : public qvtest::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // The game clock stands still between frames; without it barrier waits would run on the
+        // device clock and a loaded machine would see them shrink between two reads.
+        TimeManager::CreatTimeManager();
         DataManager::Instance();
     }
     static DataManager& Data() { return DataManager::Instance(); }
