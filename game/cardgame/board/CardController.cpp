@@ -150,6 +150,8 @@ bool CardController::RefreshFaceUp() {
     if (model->isFaceUp) {
         if (BodyYaw() == 0.0f) return false;
         Tweens::DelayedCall(this, 0.3f, [this] {
+            // Covered again during the wait (a card came back over it): it stays down.
+            if (!model->isFaceUp) return;
             if (auto* audio = AudioManager::Instance()) audio->PlayEffect("flip_card");
             PlayShadow(0.1f, 1.0f / 3.0f, 1.0f / 6.0f);
             TurnBody(0, 0.5f, kTurnStartDelay).OnComplete([this] { HideShadow(); });

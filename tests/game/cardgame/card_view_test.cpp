@@ -99,6 +99,20 @@ TEST_F(CardViewTest, FacingTurnsAtHalfwayAndTrianglesStayUp) {
     EXPECT_FLOAT_EQ(t->imageFront->color().a, 0) << "the triangle is its whole look";
 }
 
+TEST_F(CardViewTest, ACardCoveredAgainBeforeItStartsTurningStaysDown) {
+    auto m = Model(9, CardKind::spade);
+    m->isFaceUp = false;
+    CardController* card = NewCard(m);
+    card->SetFaceUp(true);
+    ASSERT_TRUE(card->RefreshFaceUp());
+    RunFor(0.2f);
+    card->SetFaceUp(false);
+    EXPECT_FALSE(card->RefreshFaceUp()) << "still down: nothing to turn";
+    RunFor(1);
+    EXPECT_EQ(card->BodyYaw(), 180.0f);
+    EXPECT_TRUE(card->transformCardSide->ShowsBack());
+}
+
 TEST_F(CardViewTest, ACardReturnedToThePoolEndsItsTurn) {
     auto m = Model(9, CardKind::spade);
     m->isFaceUp = false;
