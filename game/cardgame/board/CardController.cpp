@@ -177,8 +177,9 @@ void CardController::SnapFacing() {
     }
 }
 
-bool CardController::IsSelectable() const {
-    const CardModel& m = *model;
+bool CardController::IsSelectable() const { return IsSelectable(*model, leftLeaves); }
+
+bool CardController::IsSelectable(const CardModel& m, int leftLeaves) {
     if (m.IsTriangle() || m.IsLetter() || m.IsVine()) return false;
     if (m.Has(CardTop::Leaves)) return leftLeaves < 1;
     return true;

@@ -63,6 +63,8 @@ public:
     void SnapFacing();
     bool CanFaceUp() const { return !model->IsKindFillCard(); }
     bool IsSelectable() const;
+    // The same test on a bare model with its leaves count, for tools that play without views.
+    static bool IsSelectable(const CardModel& m, int leftLeaves);
     // Called on the upper card.
     bool IsOverlap(const CardController& cardCompare) const;
     // Whether a point in the card's parent's units lies on the card as it is drawn now.
