@@ -40,6 +40,7 @@ DealSolver::Deal DealSolver::FromBuiltLevel(const LevelDataManager& levels, int 
 
 DealSolver::Verdict DealSolver::Solve(const Deal& deal) {
     memo.clear();
+    exhausted = false;
     tableCount = static_cast<int>(deal.table.size());
     if (tableCount > 64 || tableCount + deal.stock.size() > 255) return {};
     cover.assign(static_cast<std::size_t>(tableCount), 0);
@@ -56,12 +57,17 @@ DealSolver::Verdict DealSolver::Solve(const Deal& deal) {
     MergeTriangles(s);
 
     const Value v = Search(s);
-    return {v.win, v.best, v.worst, memo.size()};
+    if (exhausted) return {false, 0, 0, memo.size(), false};
+    return {v.win, v.best, v.worst, memo.size(), true};
 }
 
 DealSolver::Value DealSolver::Search(const State& s) {
     if (s.onTable == 0) return {true, kPointsPerStockCard * static_cast<int>(s.stock.size()),
                                 kPointsPerStockCard * static_cast<int>(s.stock.size())};
+    if (exhausted || (stateBudget > 0 && memo.size() >= stateBudget)) {
+        exhausted = true;
+        return {};
+    }
     std::string key = KeyOf(s);
     if (auto it = memo.find(key); it != memo.end()) return it->second;
 

@@ -28,7 +28,12 @@ public:
         int best = 0;
         int worst = 0;
         std::size_t states = 0;
+        // False when the search gave up at its state budget; the rest then means nothing.
+        bool decided = true;
     };
+
+    // States the search may store before it gives up; 0 for no limit.
+    std::size_t stateBudget = 0;
 
     // The level LevelDataManager built last, with `turnovers` turnover cards under its stock.
     static Deal FromBuiltLevel(const LevelDataManager& levels, int turnovers);
@@ -73,4 +78,5 @@ private:
     // Bit j of cover[i]: table slot j lies above slot i and overlaps it.
     std::vector<std::uint64_t> cover;
     std::unordered_map<std::string, Value> memo;
+    bool exhausted = false;
 };
