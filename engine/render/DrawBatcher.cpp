@@ -206,6 +206,7 @@ void DrawBatcher::AddFan(const Affine2& world, const Corner* v, int n, Color top
         m_vertices.push_back(DrawVertex{px, py, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), u0 + v[i].u * du,
                                         v0 + v[i].v * dv});
     }
+    if (snap) StartAtTopLeft(base);
     for (int i = 1; i + 1 < n; ++i) {
         m_indices.push_back(base);
         m_indices.push_back(base + i);
@@ -214,6 +215,19 @@ void DrawBatcher::AddFan(const Affine2& world, const Corner* v, int n, Color top
     DrawBatch& batch = m_batches.back();
     batch.count = static_cast<int>(m_indices.size()) - batch.first;
     batch.vertexCount = static_cast<int>(m_vertices.size()) - batch.firstVertex;
+}
+
+void DrawBatcher::StartAtTopLeft(int base) {
+    // SDL's software renderer blits a pair of triangles as one rectangle copy
+    // or fill only when they share the top-left to bottom-right diagonal; any
+    // other split goes through its per-pixel triangle filler, about ten times
+    // slower over a full-screen sprite. The fan's diagonal runs from its first
+    // corner, so that corner is made the top-left one.
+    DrawVertex* q = m_vertices.data() + base;
+    int first = 0;
+    for (int i = 1; i < 4; ++i)
+        if (q[i].x + q[i].y < q[first].x + q[first].y) first = i;
+    std::rotate(q, q + first, q + 4);
 }
 
 void DrawBatcher::BuildFill(const Image& img, Rect r) {

@@ -91,6 +91,8 @@ private:
     // from `place` of a texture under the current clip.
     void AddFan(const Affine2& world, const Corner* v, int n, Color top, Color bottom, float yTop, float yBottom,
                 const TextureCache::Place* place);
+    // Turns the axis-aligned quad at m_vertices[base] so its top-left pixel corner comes first.
+    void StartAtTopLeft(int base);
     void Mix(uint64_t v);
     void MixBytes(const void* data, size_t size);
     // The polygon cut to the current item's turned masks, into m_cut; false when nothing is left.
