@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/render/DrawCost.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICoordinates.h"
@@ -282,13 +284,17 @@ void DrawBatcher::BuildFill(const Image& img, Rect r) {
 
 void DrawBatcher::AddImage(const UIDrawItem& item, const Image& img, Source& source) {
     const TextureCache::Place* place = nullptr;
+    Color c = Mul(img.color(), item.tint);
     if (m_spriteJob.Describe(img, item.world, m_view.scale)) {
-        const TextureCache::Entry* e = source.Sprite(m_spriteJob);
-        if (!e || e->fill.id == 0) return;
-        Mix(e->generation);
-        place = &e->fill;
+        if (const std::optional<Color> solid = SpriteRegistry::Get().SolidOf(m_spriteJob.sprite)) {
+            c = Mul(c, *solid);
+        } else {
+            const TextureCache::Entry* e = source.Sprite(m_spriteJob);
+            if (!e || e->fill.id == 0) return;
+            Mix(e->generation);
+            place = &e->fill;
+        }
     }
-    const Color c = Mul(img.color(), item.tint);
     if (place && m_spriteJob.sliced) {
         AddSliced(item.world, c, *place);
         return;

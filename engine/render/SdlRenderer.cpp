@@ -194,7 +194,7 @@ void SdlRenderer::PaintAheadOf(const GameObject* root) {
         const GameObject* go = item.graphic->gameObject();
         while (go && go != root) go = go->parent();
         if (!go || !job.Describe(static_cast<const Image&>(*item.graphic), item.world, scale)) continue;
-        if (m_cache->Contains(job.key) || m_queue.Has(job.key)) continue;
+        if (m_cache->Contains(job.key) || m_queue.Has(job.key) || SpriteRegistry::Get().SolidOf(job.sprite)) continue;
         m_queue.Queue(job, SpriteRegistry::Get().PainterOf(job.sprite));
     }
 }

@@ -12,8 +12,8 @@
 namespace engine {
 
 void SpritePainter::RegisterShapes(SpriteRegistry& reg) {
-    reg.Register("white", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::White()); }, {4, 4});
-    reg.Register("mask", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::Black()); }, {4, 4});
+    reg.RegisterSolid("white", Color::White(), {4, 4});
+    reg.RegisterSolid("mask", Color::Black(), {4, 4});
     reg.Register(
         "circle",
         [](PixelCanvas& c, std::string_view, float) {

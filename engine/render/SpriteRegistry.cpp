@@ -15,12 +15,17 @@ SpriteRegistry& SpriteRegistry::Get() {
 SpriteRegistry::SpriteRegistry() { SpritePainter::RegisterShapes(*this); }
 
 void SpriteRegistry::Register(const std::string& name, Painter painter, Vec2 nativeSize) {
-    m_exact[name] = Entry{std::move(painter), nativeSize, {}};
+    m_exact[name] = Entry{std::move(painter), nativeSize, {}, {}};
+    changed.Invoke(name);
+}
+
+void SpriteRegistry::RegisterSolid(const std::string& name, Color color, Vec2 nativeSize) {
+    m_exact[name] = Entry{[color](PixelCanvas& c, std::string_view, float) { c.Clear(color); }, nativeSize, {}, color};
     changed.Invoke(name);
 }
 
 void SpriteRegistry::RegisterPrefix(const std::string& prefix, Painter painter, Vec2 nativeSize) {
-    m_prefix[prefix] = Entry{std::move(painter), nativeSize, {}};
+    m_prefix[prefix] = Entry{std::move(painter), nativeSize, {}, {}};
     changed.Invoke(prefix);
 }
 
@@ -62,6 +67,11 @@ void SpriteRegistry::SetBorder(const std::string& name, Border border) {
 SpriteRegistry::Border SpriteRegistry::BorderOf(std::string_view name) const {
     const Entry* e = Find(name);
     return e ? e->border : Border{};
+}
+
+std::optional<Color> SpriteRegistry::SolidOf(std::string_view name) const {
+    const Entry* e = Find(name);
+    return e ? e->solid : std::nullopt;
 }
 
 const SpriteRegistry::Entry* SpriteRegistry::Find(std::string_view name) const {

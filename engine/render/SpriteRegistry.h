@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
 
     // `nativeSize` (canvas units) gives the aspect kept by preserveAspect.
     void Register(const std::string& name, Painter painter, Vec2 nativeSize);
+    // One flat colour at any size: drawn as a plain fill of the Image's rect
+    // in that colour, with no texture to paint, upload or blend from.
+    void RegisterSolid(const std::string& name, Color color, Vec2 nativeSize);
     // For every name starting with `prefix` that has no exact entry; the
     // longest matching prefix wins.
     void RegisterPrefix(const std::string& prefix, Painter painter, Vec2 nativeSize);
@@ -50,6 +54,8 @@ public:
     bool Has(std::string_view name) const;
     Vec2 NativeSize(std::string_view name) const;
     Border BorderOf(std::string_view name) const;
+    // The colour of a sprite registered with RegisterSolid; empty for any other.
+    std::optional<Color> SolidOf(std::string_view name) const;
     // Paints `name`; an unknown name is logged once and painted as a plain
     // grey placeholder. False when the name is unknown.
     bool Paint(std::string_view name, PixelCanvas& canvas, float pixelsPerUnit) const;
@@ -76,6 +82,7 @@ private:
         Painter painter;
         Vec2 nativeSize;
         Border border;
+        std::optional<Color> solid;
     };
     Entry* FindMutable(std::string_view name);
     const Entry* Find(std::string_view name) const;

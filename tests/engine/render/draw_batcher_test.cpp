@@ -176,6 +176,63 @@ TEST_F(Batching, AWindowMakesTheCallsTheHeadlessRendererCounts) {
     EXPECT_EQ(window->cache().atlasPages(), 1);
 }
 
+// The software renderer copies a quad as one rectangle only when its two
+// triangles meet on the top-left to bottom-right diagonal; any other split is
+// filled pixel by pixel, many times slower.
+TEST_F(Batching, AxisAlignedQuadsAreSplitOnTheirTopLeftDiagonal) {
+    SpriteRegistry::Get().Register("tile", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::White()); },
+                                   {60, 60});
+    SpriteRegistry::Get().SetBorder("tile", {20, 20, 20, 20});
+    struct Case {
+        const char* name;
+        std::function<void(Image*)> shape;
+    };
+    const std::vector<Case> cases = {
+        {"plain", [](Image*) {}},
+        {"mirrored left to right", [](Image* img) { img->transform().SetLocalScale(Vec3{-1, 1, 1}); }},
+        {"mirrored top to bottom", [](Image* img) { img->transform().SetLocalScale(Vec3{1, -1, 1}); }},
+        {"half turned", [](Image* img) { img->transform().SetLocalRotation(180); }},
+        {"nine-sliced", [](Image* img) { img->SetType(Image::Type::Sliced); }},
+    };
+    for (const Case& c : cases) {
+        const auto r = Rendered([&] { c.shape(Sprite(canvas, "tile", {10, 20}, {200, 120})); });
+        const std::vector<DrawVertex>& v = r->batcher().vertices();
+        const std::vector<int>& ix = r->batcher().indices();
+        ASSERT_FALSE(ix.empty()) << c.name;
+        for (size_t q = 0; q + 6 <= ix.size(); q += 6) {
+            const DrawVertex& first = v[static_cast<size_t>(ix[q])];
+            for (int k = 0; k < 4; ++k) {
+                const DrawVertex& other = v[static_cast<size_t>(ix[q]) + k];
+                EXPECT_LE(first.x, other.x) << c.name << " quad " << q / 6;
+                EXPECT_LE(first.y, other.y) << c.name << " quad " << q / 6;
+            }
+            EXPECT_EQ(ix[q + 3], ix[q]) << c.name; // both triangles fan out of that corner
+        }
+    }
+}
+
+// A flat-colour sprite is a plain fill: no texture, the same pixels.
+TEST_F(Batching, SolidSpritesDrawAsUntexturedFills) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Sprite(canvas, "white", {0, 0}, {720, 1280})->SetColor(Color::Hex(0x3366CC));
+    Sprite(canvas, "mask", {0, 0}, {720, 1280})->SetColor(Color{1, 1, 1, 0.5f});
+    auto r = SdlRenderer::Offscreen(360, 640);
+    ASSERT_TRUE(r);
+    r->Render();
+    for (const DrawBatch& b : r->batcher().batches()) EXPECT_EQ(b.textureId, 0u);
+    EXPECT_EQ(r->cachedTextures(), 0u);
+    const Color got = r->ReadPixels().Get(180, 320);
+    const Color want = Color::Hex(0x3366CC);
+    EXPECT_NEAR(got.r, want.r / 2, 0.02f);
+    EXPECT_NEAR(got.g, want.g / 2, 0.02f);
+    EXPECT_NEAR(got.b, want.b / 2, 0.02f);
+    // Painted again by a painter of its own, it is a textured sprite once more.
+    SpriteRegistry::Get().Register("mask", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color::Black()); },
+                                   {4, 4});
+    r->Render();
+    EXPECT_NE(r->batcher().batches().back().textureId, 0u);
+}
+
 // Each step changes the scene (or not) and says whether the next frame's
 // picture differs from the one before it.
 TEST_F(Batching, OnlyAChangedPictureIsDrawnAgain) {
