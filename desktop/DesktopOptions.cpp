@@ -21,7 +21,8 @@ const char* DesktopOptions::Usage() {
            "                       or a check screen:\n"
            "                       check, mall_texts, mall_texts_en, card_texts, mall, mall_map,\n"
            "                       level_1, level_2, level_3, settings, settings_mall, language,\n"
-           "                       reward, reward_card, toast, settings_home\n"
+           "                       reward, reward_card, toast, settings_home,\n"
+           "                       finish_home\n"
            "  -h, --help           print this text\n"
            "Flags take their value as the next word or after '=' (--frames=60).\n";
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/AudioManager.h"
+#include "game/app/BottomViewsManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/GameScenes.h"
 #include "game/app/MultiLanguage.h"
@@ -20,6 +21,7 @@
 #include "game/app/UISuccessful.h"
 #include "game/app/UISuccessfulSolitaire.h"
 #include "game/app/UITips.h"
+#include "game/app/ViewFinishController.h"
 
 using namespace engine;
 
@@ -73,15 +75,25 @@ const Check kChecks[] = {
      }},
 };
 
+// A check screen that starts the game and does `then` once the home view has settled.
+void RegisterOnTheHomeView(const char* scene, std::function<void()> then) {
+    SceneManager::Get().Register(scene, [scene, then] {
+        GameObject* waiter = GameObject::Create(std::string(scene) + "_check");
+        GameObject::DontDestroyOnLoad(waiter);
+        Tweens::DelayedCall(waiter, kHomeSettle, then);
+        SceneManager::Get().LoadScene(GameScenes::kGame);
+    });
+}
+
 } // namespace
 
 void PanelCheckScene::Register() {
     // The game as it starts, with the home view's settings opened once the opening curtain is up.
-    SceneManager::Get().Register("settings_home", [] {
-        GameObject* waiter = GameObject::Create("SettingsCheck");
-        GameObject::DontDestroyOnLoad(waiter);
-        Tweens::DelayedCall(waiter, kHomeSettle, [] { UISettingSolitaire::OpenFromMap(); });
-        SceneManager::Get().LoadScene(GameScenes::kGame);
+    RegisterOnTheHomeView("settings_home", [] { UISettingSolitaire::OpenFromMap(); });
+    // The game as it starts, switched to the level-finished view with its queue's panel on top.
+    RegisterOnTheHomeView("finish_home", [] {
+        if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ChangeView(BottomViewType::ViewFinish);
+        ViewFinishController::CheckPopUp(); // as a won level runs it
     });
     for (const Check& check : kChecks)
         SceneManager::Get().Register(check.scene, [open = check.open] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/app/SecondTickLog.h"
 #include "engine/core/Action.h"
 #include "game/app/BaseSingleton.h"
 
@@ -9,5 +10,5 @@ public:
     // Raised when the seconds to the next free spin change.
     static inline engine::Action<> actioStatusChanged;
 
-    void TimePassOneSeconds() {}
+    void TimePassOneSeconds() { SecondTickLog::Note("WinMovesWheelModel"); }
 };

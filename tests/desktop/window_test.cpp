@@ -73,6 +73,11 @@ size_t ColoursOf(const engine::PixelCanvas& img) {
     return colours.size();
 }
 
+// A point of the 720 x 1280 canvas, centre-origin and y up, in the shot's pixels.
+engine::Color At(const engine::PixelCanvas& img, float x, float y) {
+    return img.Get(static_cast<int>(img.width() * (360 + x) / 720), static_cast<int>(img.height() * (640 - y) / 1280));
+}
+
 TEST(Window, DrawsTheCheckSceneIntoARealWindow) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
     const engine::PixelCanvas img = ShotOf("--frames 20 --scene check", "check");
@@ -98,10 +103,7 @@ TEST(Window, TheHomeViewsSettingsPanelOpensOverTheDimmedScreen) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
     const engine::PixelCanvas img = ShotOf("--frames 200 --scene settings_home", "settings");
     ASSERT_GT(img.width(), 100);
-    const auto at = [&img](float x, float y) {
-        return img.Get(static_cast<int>(img.width() * (360 + x) / 720),
-                       static_cast<int>(img.height() * (640 - y) / 1280));
-    };
+    const auto at = [&img](float x, float y) { return At(img, x, y); };
     // Inside the panel, below its last button: the panel's cream body.
     const engine::Color body = at(0, -440);
     EXPECT_GT(body.r, 0.9f);
@@ -109,6 +111,34 @@ TEST(Window, TheHomeViewsSettingsPanelOpensOverTheDimmedScreen) {
     // The sky in the upper-left corner, outside the panel, lies under the mask.
     const engine::Color sky = at(-340, 620);
     EXPECT_LT(sky.b, 0.45f);
+}
+
+// A few frames in, the loader shows its bar, partly filled, under the caption.
+TEST(Window, TheLoaderShowsItsBarFillingUp) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 3", "loading");
+    ASSERT_GT(img.width(), 100);
+    EXPECT_GT(ColoursOf(img), 50u);
+    const engine::Color filled = At(img, -240, -360);
+    EXPECT_GT(filled.r, 0.8f);
+    EXPECT_GT(filled.g, 0.6f);
+    EXPECT_LT(filled.b, 0.4f) << "the yellow fill at the bar's start";
+    const engine::Color empty = At(img, 200, -360);
+    EXPECT_LT(empty.r + empty.g + empty.b, 0.9f) << "the dark rest of the bar";
+}
+
+// The level-finished view with its level-end panel over the mask.
+TEST(Window, TheFinishViewShowsTheLevelEndPanelOverTheDimmedBanner) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 200 --scene finish_home", "finish");
+    ASSERT_GT(img.width(), 100);
+    const engine::Color next = At(img, -100, -150);
+    EXPECT_GT(next.g, next.r + 0.2f) << "the green Next button";
+    const engine::Color body = At(img, -250, -60);
+    EXPECT_GT(body.r, 0.9f);
+    EXPECT_GT(body.g, 0.9f);
+    const engine::Color banner = At(img, 0, 430);
+    EXPECT_LT(banner.r, 0.6f) << "the view's banner lies under the mask";
 }
 
 struct GameRun {

@@ -53,16 +53,6 @@ protected:
         RunFor(0.5f);
         ASSERT_NE(FloorStoreOpenMananger::Instance(), nullptr);
     }
-    // The process ends and a new one starts on the same store and files.
-    void Restart() {
-        const auto* memory = dynamic_cast<const engine::MemoryPrefs*>(&engine::Prefs::Get());
-        ASSERT_NE(memory, nullptr);
-        const engine::MemoryPrefs saved = *memory;
-        engine::Engine::Reset();
-        SingletonRegistry::ResetAll();
-        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>(saved));
-        GameScenes::Register();
-    }
     std::shared_ptr<engine::FakeDeviceClock> clock;
 };
 

@@ -9,8 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Platform.h"
 #include "game/app/AudioManager.h"
 #include "game/app/BottomViewsManager.h"
+#include "game/app/DataManager.h"
+#include "game/app/GUIDE_TYPE.h"
 #include "game/app/GameManager.h"
 #include "game/app/Language.h"
 #include "game/app/Loading.h"
@@ -89,6 +92,25 @@ TEST_F(StartUp, FirstStartWarmsUpFillsThePoolsAndShowsTheHomeView) {
     EXPECT_EQ(ViewMapController::EnterMapTimes(), 1);
     RunFor(1.0f);
     EXPECT_FALSE(views->objSceneChange->activeSelf()) << "the opening curtain put itself away";
+}
+
+TEST_F(StartUp, ASecondStartAfterTheFirstStoreSkipsTheFirstRunSetUp) {
+    engine::Platform::SetSystemLocale("de_DE.UTF-8");
+    ASSERT_GT(LoadThroughTheLoader(), 0);
+    RunFor(0.5f);
+    EXPECT_EQ(Language::currentLanguage, 7) << "the first run picks the device language";
+    EXPECT_TRUE(DataManager::Instance().IsGuideReady(GUIDE_TYPE::open_first_store));
+    // The player picks English and opens the first store.
+    Language::SetCurrentLangugae(Language::kEnglish);
+    DataManager::Instance().SetGuideFinish(GUIDE_TYPE::open_first_store);
+
+    Restart();
+    ASSERT_GT(LoadThroughTheLoader(), 0);
+    RunFor(0.5f);
+    EXPECT_EQ(DataManager::Instance().StartTimes(), 2);
+    EXPECT_EQ(Language::currentLanguage, Language::kEnglish) << "the device language is not picked again";
+    EXPECT_TRUE(DataManager::Instance().IsGuideFinish(GUIDE_TYPE::open_first_store));
+    EXPECT_EQ(ActiveScene(), GameScenes::kGame);
 }
 
 TEST_F(StartUp, AMallSwitchReloadsWithoutWarmUpAndKeepsServicesAndPools) {

@@ -7,8 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/MemoryPrefs.h"
+#include "engine/io/Prefs.h"
 #include "engine/net/Http.h"
 #include "game/app/GameScenes.h"
+#include "game/app/SingletonRegistry.h"
 #include "support/GameFixture.h"
 
 namespace qvtest {
@@ -29,6 +32,17 @@ protected:
             if (!engine::Resources::Has(pooled))
                 engine::Resources::Register(
                     pooled, [](engine::GameObject* parent) { return engine::GameObject::Create("pooled", parent); });
+    }
+
+    // The process ends and a new one starts on the same store and files.
+    void Restart() {
+        const auto* memory = dynamic_cast<const engine::MemoryPrefs*>(&engine::Prefs::Get());
+        ASSERT_NE(memory, nullptr);
+        const engine::MemoryPrefs saved = *memory;
+        engine::Engine::Reset();
+        SingletonRegistry::ResetAll();
+        engine::Prefs::Set(std::make_unique<engine::MemoryPrefs>(saved));
+        GameScenes::Register();
     }
 
     std::string ActiveScene() const { return engine::SceneManager::Get().activeSceneName(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/app/SecondTickLog.h"
 #include "game/app/BaseSingleton.h"
 
 // The player's lives. So far the count, the taking of a life (which starts a regeneration
@@ -26,7 +27,7 @@ public:
     int GetUnlimitedLeftTime() const;
 
     // One second of the regeneration countdown.
-    void TimePassOneSeconds() {}
+    void TimePassOneSeconds() { SecondTickLog::Note("LivesModel"); }
 
 private:
     int currentLives = kDefaultMaxLives;

@@ -15,6 +15,7 @@
 #include "engine/net/HttpSettings.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
+#include "game/app/SecondTickLog.h"
 #include "game/app/TimeManager.h"
 #include "game/shop/ItemRateModel.h"
 #include "game/shop/PiggyBankModel.h"
@@ -246,6 +247,19 @@ TEST_F(TimeManagerTest, LongFrameGivesOneTick) {
     clock.AddFrameTime(0.25f);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(clock.lastSeconds, 3);
+}
+
+TEST_F(TimeManagerTest, EachTickReachesTheFiveTimerModelsOnceInTheirOrder) {
+    TimeManager& clock = CreateClock();
+    const std::vector<std::string> oneTick = {"LivesModel", "DailyBoosterWheelModel", "WinMovesWheelModel",
+                                              "JackpotModle", "DailyLoginFarmModel"};
+    SecondTickLog::Take();
+    clock.AddFrameTime(0.5f);
+    EXPECT_TRUE(SecondTickLog::Take().empty()) << "no tick before a whole second";
+    clock.AddFrameTime(2.0f); // a long frame still ticks each model once
+    EXPECT_EQ(SecondTickLog::Take(), oneTick);
+    clock.AddFrameTime(1.0f);
+    EXPECT_EQ(SecondTickLog::Take(), oneTick);
 }
 
 TEST_F(TimeManagerTest, FramesMoveTheClockAndTickOncePerWholeSecond) {
