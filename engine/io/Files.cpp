@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DamagedFile.h"
 #include "engine/io/Paths.h"
+#include "engine/io/RecordWriter.h"
 #include "engine/io/WriteProbe.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ std::optional<std::filesystem::path> Files::Resolve(std::string_view name) {
 }
 
 FileBytes Files::Read(std::string_view name) {
+    RecordWriter::Get().Wait();
     auto path = Resolve(name);
     if (!path) return {};
     FileBytes r = FileBytes::Read(*path);
@@ -105,14 +107,27 @@ std::optional<std::string> Files::ReadText(std::string_view name) {
 }
 
 bool Files::WriteAtomic(std::string_view name, std::span<const uint8_t> bytes) {
+    // After the queued writes, so files still reach the disk in the order they were written.
+    RecordWriter::Get().Wait();
+    auto path = Resolve(name);
+    return path && WriteAtomicAt(*path, bytes);
+}
+
+bool Files::WriteQueued(std::string_view name, std::vector<uint8_t> bytes) {
+    // Resolved now: the data folder may change before the writer gets to it.
     auto path = Resolve(name);
     if (!path) return false;
+    RecordWriter::Get().Submit(std::move(*path), std::move(bytes));
+    return true;
+}
+
+bool Files::WriteAtomicAt(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
-    std::string tmpPath = path->string() + std::string(kTempMark) + std::string(kTempRandomChars, 'X');
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::string tmpPath = path.string() + std::string(kTempMark) + std::string(kTempRandomChars, 'X');
     Fd fd(::mkstemp(tmpPath.data()));
     if (fd.get() < 0) {
-        Log::Error("Files: cannot write " + path->string() + ": " + ErrnoText());
+        Log::Error("Files: cannot write " + path.string() + ": " + ErrnoText());
         return false;
     }
     // Locked until renamed, so another instance's start-up sweep (RemoveLeftovers) tells it
@@ -120,7 +135,7 @@ bool Files::WriteAtomic(std::string_view name, std::span<const uint8_t> bytes) {
     ::flock(fd.get(), LOCK_EX);
     WriteProbe::Hit("temporary file made");
     const auto fail = [&](const char* what) {
-        Log::Error("Files: cannot " + std::string(what) + " " + path->string() + ": " + ErrnoText());
+        Log::Error("Files: cannot " + std::string(what) + " " + path.string() + ": " + ErrnoText());
         ::unlink(tmpPath.c_str());
         return false;
     };
@@ -128,10 +143,10 @@ bool Files::WriteAtomic(std::string_view name, std::span<const uint8_t> bytes) {
     WriteProbe::Hit("temporary file filled");
     if (::fsync(fd.get()) != 0) return fail("write");
     WriteProbe::Hit("temporary file synced");
-    if (::rename(tmpPath.c_str(), path->c_str()) != 0) return fail("replace");
+    if (::rename(tmpPath.c_str(), path.c_str()) != 0) return fail("replace");
     WriteProbe::Hit("file replaced");
     fd.Close();
-    SyncFolder(path->parent_path());
+    SyncFolder(path.parent_path());
     return true;
 }
 
@@ -140,6 +155,7 @@ bool Files::WriteAtomic(std::string_view name, std::string_view text) {
 }
 
 bool Files::KeepAside(std::string_view name) {
+    RecordWriter::Get().Wait();
     auto path = Resolve(name);
     return path && DamagedFile::MoveAside(*path).has_value();
 }
@@ -153,6 +169,7 @@ bool Files::IsLeftoverName(std::string_view fileName) {
 }
 
 void Files::RemoveLeftovers() {
+    RecordWriter::Get().Wait();
     namespace fs = std::filesystem;
     std::error_code ec;
     int removed = 0;
@@ -170,6 +187,7 @@ void Files::RemoveLeftovers() {
 }
 
 bool Files::Delete(std::string_view name) {
+    RecordWriter::Get().Wait();
     auto path = Resolve(name);
     if (!path) return false;
     if (::unlink(path->c_str()) == 0 || errno == ENOENT) return true;
@@ -178,6 +196,7 @@ bool Files::Delete(std::string_view name) {
 }
 
 bool Files::Exists(std::string_view name) {
+    RecordWriter::Get().Wait();
     auto path = Resolve(name);
     if (!path) return false;
     struct stat st {};

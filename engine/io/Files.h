@@ -16,6 +16,8 @@ namespace engine {
 // outside it (absolute, or with a ".." part) is refused and logged.
 class Files {
 public:
+    // Every call that names a file first waits for the queued writes, so it
+    // sees the files as they were written.
     // Plain files only, up to FileBytes::kDefaultCap; an unreadable one is
     // logged. A refused name reads as missing.
     static FileBytes Read(std::string_view name);
@@ -27,6 +29,12 @@ public:
     // the old one, so a crash leaves either the old or the new file whole.
     static bool WriteAtomic(std::string_view name, std::span<const uint8_t> bytes);
     static bool WriteAtomic(std::string_view name, std::string_view text);
+    // The same write handed to the background writer (RecordWriter), for callers
+    // that keep their state in memory and need no answer; a failure is logged.
+    // False only for a refused name.
+    static bool WriteQueued(std::string_view name, std::vector<uint8_t> bytes);
+    // The write itself, at a resolved path; the background writer's entry.
+    static bool WriteAtomicAt(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
     // Renames an unusable file out of the way (see DamagedFile); false when
     // it could not be moved.

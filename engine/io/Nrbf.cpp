@@ -11,13 +11,22 @@ IoResult<std::vector<uint8_t>> Nrbf::Write(const NrbfValue& root) { return NrbfW
 
 IoResult<NrbfValue> Nrbf::Read(std::span<const uint8_t> bytes) { return NrbfReader(bytes).Read(); }
 
+namespace {
+IoResult<std::vector<uint8_t>> Encode(std::string_view name, const NrbfValue& root) {
+    auto bytes = Nrbf::Write(root);
+    if (!bytes) Log::Error("Nrbf: cannot encode " + std::string(name) + ": " + bytes.error());
+    return bytes;
+}
+} // namespace
+
 bool Nrbf::WriteFile(std::string_view name, const NrbfValue& root) {
-    auto bytes = Write(root);
-    if (!bytes) {
-        Log::Error("Nrbf: cannot encode " + std::string(name) + ": " + bytes.error());
-        return false;
-    }
-    return Files::WriteAtomic(name, bytes.value());
+    auto bytes = Encode(name, root);
+    return bytes && Files::WriteAtomic(name, bytes.value());
+}
+
+bool Nrbf::WriteFileQueued(std::string_view name, const NrbfValue& root) {
+    auto bytes = Encode(name, root);
+    return bytes && Files::WriteQueued(name, std::move(bytes).value());
 }
 
 // What cannot be read is kept aside rather than overwritten by the next write.

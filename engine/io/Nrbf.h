@@ -31,6 +31,8 @@ public:
     // as empty; an unreadable one is logged, kept aside (DamagedFile) and
     // reads as empty too.
     static bool WriteFile(std::string_view name, const NrbfValue& root);
+    // Encoded now, written by the background writer (Files::WriteQueued).
+    static bool WriteFileQueued(std::string_view name, const NrbfValue& root);
     static std::optional<NrbfValue> ReadFile(std::string_view name);
 };
 

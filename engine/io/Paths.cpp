@@ -9,6 +9,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/io/RecordWriter.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -89,7 +90,10 @@ std::string Paths::FolderProblem() {
     return {};
 }
 
+// Queued writes land in the folder they were made for before it changes (a test's folder
+// may be removed right after).
 void Paths::SetPersistentDataPath(const std::filesystem::path& dir) {
+    RecordWriter::Get().Wait();
     PathState& s = State();
     std::lock_guard lock(s.mutex);
     std::error_code ec;
@@ -100,6 +104,7 @@ void Paths::SetPersistentDataPath(const std::filesystem::path& dir) {
 }
 
 void Paths::ClearPersistentDataPath() {
+    RecordWriter::Get().Wait();
     PathState& s = State();
     std::lock_guard lock(s.mutex);
     s.overridden.reset();

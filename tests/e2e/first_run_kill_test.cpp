@@ -4,6 +4,7 @@
 // first run that was never interrupted ends.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <string>
 
@@ -18,7 +19,7 @@ namespace {
 using qvtest::SavedState;
 
 int g_killAt = 0;
-int g_steps = 0;
+std::atomic<int> g_steps = 0; // the writer thread counts its steps too
 
 void KillAtStep(const char* step) {
     if (++g_steps != g_killAt) return;

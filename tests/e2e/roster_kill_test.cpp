@@ -2,6 +2,7 @@
 // step of its writes, then started again: every manager hired is still there, once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <set>
 #include <sstream>
@@ -17,7 +18,7 @@
 namespace {
 
 int g_killAt = 0;
-int g_steps = 0;
+std::atomic<int> g_steps = 0; // the writer thread counts its steps too
 
 void KillAtStep(const char*) {
     if (++g_steps == g_killAt) ::raise(SIGKILL);

@@ -71,12 +71,14 @@ std::optional<ManagerRoster::List> ManagerRoster::Reserialize(const Kind& kind, 
     return managers;
 }
 
-bool ManagerRoster::Serialize(const Kind& kind, const List& managers, std::string_view list) {
+bool ManagerRoster::Serialize(const Kind& kind, const List& managers, std::string_view list, Write write) {
     engine::NrbfList out(engine::NrbfType::Record(BoostManager::RecordClass()));
     out.Reserve(managers.size());
     for (const Manager& m : managers) out.Add(engine::NrbfValue(m->ToRecord()));
     const std::string name = FileName(kind, list);
-    if (engine::Nrbf::WriteFile(name, engine::NrbfValue(std::move(out)))) return true;
+    const engine::NrbfValue root(std::move(out));
+    if (write == Write::Now ? engine::Nrbf::WriteFile(name, root) : engine::Nrbf::WriteFileQueued(name, root))
+        return true;
     engine::Log::Error("Manager roster \"" + name + "\" could not be written");
     return false;
 }
@@ -168,17 +170,17 @@ ManagerRoster::Manager ManagerRoster::Hire(const std::string& cash) {
     return m;
 }
 
-bool ManagerRoster::Place(const Manager& m, int pos) {
+bool ManagerRoster::Place(const Manager& m, int pos, Write write) {
     if (!GetManager(pos)) {
         m->assignedPos = pos;
         m_inUse.push_back(m);
         Sort(m_inUse);
-        return Serialize(m_kind, m_inUse, kInUseList);
+        return Serialize(m_kind, m_inUse, kInUseList, write);
     }
     m_unused.push_back(m);
     Sort(m_unused);
     RebuildTypeViews();
-    return Serialize(m_kind, m_unused, kUnusedList);
+    return Serialize(m_kind, m_unused, kUnusedList, write);
 }
 
 ManagerRoster::Manager ManagerRoster::NewManager(int pos, const std::string& cash) {
@@ -196,7 +198,7 @@ bool ManagerRoster::HireFirst(int pos, const std::string& cash) {
     }
     // The first hire is number 0, whatever a run that could not write its roster counted.
     SetCurrentManagerIndex(0);
-    return Place(Hire(cash), pos);
+    return Place(Hire(cash), pos, Write::Now);
 }
 
 bool ManagerRoster::WriteBoth(const Manager& alsoKept) {

@@ -96,7 +96,10 @@ protected:
 
     // One list file of the current mall; none when it does not exist or cannot be read.
     static std::optional<List> Reserialize(const Kind& kind, std::string_view list);
-    static bool Serialize(const Kind& kind, const List& managers, std::string_view list);
+    // Queued by default: the roster keeps its state in memory, so only the first hire, whose
+    // result decides whether the first run is complete, waits for the disk.
+    enum class Write { Queued, Now };
+    static bool Serialize(const Kind& kind, const List& managers, std::string_view list, Write write = Write::Queued);
     // Deletes both files of the current mall; the counter and the lists in memory stay.
     static void ClearData(const Kind& kind);
 
@@ -105,7 +108,7 @@ private:
     std::string CounterKey() const;
     void SetCurrentManagerIndex(int value) const;
     Manager Hire(const std::string& cash);
-    bool Place(const Manager& m, int pos);
+    bool Place(const Manager& m, int pos, Write write = Write::Queued);
     // Writes the unassigned list (with `alsoKept` in it, who is on the way to the other
     // list), then the assigned one, then rebuilds the type views and raises the event.
     bool WriteBoth(const Manager& alsoKept);

@@ -1,4 +1,8 @@
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -15,6 +19,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Nrbf.h"
 #include "engine/io/Paths.h"
+#include "engine/io/RecordWriter.h"
+#include "engine/io/WriteProbe.h"
+#include "engine/core/Engine.h"
 #include "engine/io/TextAssets.h"
 #include "engine/platform/AssetPaths.h"
 #include "support/LogCapture.h"
@@ -233,3 +240,83 @@ TEST(TextAssets, AFolderOrPipeInPlaceOfAnAssetReadsAsNone) {
     EXPECT_EQ(engine::TextAssets::Load("fine.txt"), (std::vector<uint8_t>{'o', 'k'}));
     engine::AssetPaths::Reset();
 }
+
+namespace {
+
+// Holds the background writer at its first step until opened, and notes both files' contents
+// each time one is renamed into place: the order in which the writes reached the disk.
+struct WriterGate {
+    static inline std::mutex mutex;
+    static inline std::condition_variable opened;
+    static inline bool open = false;
+    static inline std::filesystem::path dir;
+    static inline std::vector<std::string> seen;
+
+    static std::string OnDisk(const char* name) {
+        std::ifstream in(dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Hook(const char* step) {
+        std::unique_lock lock(mutex);
+        if (std::string_view(step) == "temporary file made")
+            opened.wait_for(lock, std::chrono::seconds(10), [] { return open; });
+        if (std::string_view(step) == "file replaced") seen.push_back(OnDisk("a") + "|" + OnDisk("b"));
+    }
+    static void Open() {
+        std::lock_guard lock(mutex);
+        open = true;
+        opened.notify_all();
+    }
+};
+
+class QueuedWriteTest : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        WriterGate::dir = data;
+        WriterGate::open = false;
+        WriterGate::seen.clear();
+        engine::WriteProbe::SetHook(&WriterGate::Hook);
+    }
+    void TearDown() override {
+        WriterGate::Open();
+        engine::RecordWriter::Get().Wait();
+        engine::WriteProbe::SetHook(nullptr);
+        FilesTest::TearDown();
+    }
+    static bool Queue(const char* name, std::string_view text) {
+        return Files::WriteQueued(name, std::vector<uint8_t>(text.begin(), text.end()));
+    }
+};
+
+// Files written together reach the disk in the order they were written, a newer write of the
+// file at the end of the queue replaces it, and a read waits for what is queued.
+TEST_F(QueuedWriteTest, KeepsTheOrderAndReadsWaitForIt) {
+    ASSERT_TRUE(Queue("a", "a1")); // the writer holds at this one
+    ASSERT_TRUE(Queue("b", "b1"));
+    ASSERT_TRUE(Queue("a", "a2"));
+    ASSERT_TRUE(Queue("a", "a3"));
+    ASSERT_TRUE(Queue("b", "b2"));
+    {
+        qvtest::LogCapture refused{engine::LogLevel::Error};
+        EXPECT_FALSE(Queue("../outside", "x"));
+        EXPECT_EQ(refused.CountWith({"refused"}), 1);
+    }
+    WriterGate::Open();
+    EXPECT_EQ(Files::ReadText("b"), "b2");
+    EXPECT_EQ(WriterGate::seen, (std::vector<std::string>{"a1|", "a1|b1", "a3|b1", "a3|b2"}));
+}
+
+// Pause and quit flush the queue; a write that fails is logged and the next one still runs.
+TEST_F(QueuedWriteTest, FlushWritesEverythingAndLogsAFailure) {
+    WriterGate::Open();
+    qvtest::LogCapture log{engine::LogLevel::Error};
+    ASSERT_TRUE(Files::WriteAtomic("blocker", std::string_view("file, not a folder")));
+    ASSERT_TRUE(Queue("blocker/inner", "lost"));
+    ASSERT_TRUE(Queue("a", "kept"));
+    engine::Engine::Get().FlushAll();
+    EXPECT_EQ(WriterGate::OnDisk("a"), "kept");
+    EXPECT_EQ(log.CountWith({"cannot write", "blocker/inner"}), 1) << testing::PrintToString(log.Lines());
+}
+
+} // namespace
