@@ -18,6 +18,7 @@ const char* DesktopOptions::Usage() {
            "  --screenshot FILE    write a PNG of the last frame before exiting (needs a window);\n"
            "                       the exit code is not 0 when it cannot be written\n"
            "  --scene NAME         open another scene instead of the game's start: scene_story,\n"
+           "                       scene_loading_solitaire (card-side loader), scene_menu (menu),\n"
            "                       or a check screen:\n"
            "                       check, mall_texts, mall_texts_en, card_texts, mall, mall_map,\n"
            "                       level_1, level_2, level_3, settings, settings_mall, language,\n"

@@ -43,24 +43,9 @@ void LogElapsed(const char* label, Clock::time_point since) {
     engine::Log::Debug(std::string("#############") + label + ": " + std::to_string(ms) + " ms");
 }
 
-// Loads a template and instantiates it under an inactive holder, so the
-// instance does none of its work (a home view would count a visit and run its
-// pop-up queue); the instance, or none when the template is missing.
-GameObject* Make(const std::string& path) {
-    const engine::Template* t = engine::Resources::Load(path);
-    if (!t) {
-        engine::Log::Warning("Warm-up: no template " + path);
-        return nullptr;
-    }
-    GameObject* holder = GameObject::Create("WarmUp");
-    holder->SetActive(false);
-    engine::Resources::Instantiate(*t, holder);
-    return holder;
-}
-
 void Warm(const std::string& path, const char* label) {
     const auto start = Clock::now();
-    GameObject* go = Make(path);
+    GameObject* go = Loading::MakeInactive(path);
     LogElapsed(label, start);
     if (go) GameObject::Destroy(go);
 }
@@ -82,6 +67,20 @@ bool PoolCanFill(const char* pool, const char* prefab) {
 }
 
 } // namespace
+
+// Instantiated under an inactive holder, the instance does none of its work (a home view
+// would count a visit and run its pop-up queue).
+GameObject* Loading::MakeInactive(const std::string& path) {
+    const engine::Template* t = engine::Resources::Load(path);
+    if (!t) {
+        engine::Log::Warning("Warm-up: no template " + path);
+        return nullptr;
+    }
+    GameObject* holder = GameObject::Create("WarmUp");
+    holder->SetActive(false);
+    engine::Resources::Instantiate(*t, holder);
+    return holder;
+}
 
 void Loading::Start() {
     // Reading the current mall creates the player data on a first run.
@@ -134,7 +133,7 @@ void Loading::WarmUp(int step) {
     switch (step) {
     case 0: {
         const auto start = Clock::now();
-        GameObject* go = Make("ViewFinish");
+        GameObject* go = MakeInactive("ViewFinish");
         if (PoolCanFill(CardPool::kPoolName, CardController::kTemplate)) Fill(CardPool::kPoolName, kPooledCards);
         LogElapsed("ViewFinish", start);
         if (go) GameObject::Destroy(go);
@@ -142,7 +141,7 @@ void Loading::WarmUp(int step) {
     }
     case 1: {
         const auto start = Clock::now();
-        GameObject* shelves = Make("Prefabs/Shelves");
+        GameObject* shelves = MakeInactive("Prefabs/Shelves");
         if (PoolCanFill("FloorPool", "Floor")) Fill("FloorPool", kPooledFloors);
         LogElapsed("Shelves", start);
         if (shelves) GameObject::Destroy(shelves);

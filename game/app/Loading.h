@@ -4,6 +4,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/sched/Coroutine.h"
 #include "engine/ui/Slider.h"
@@ -36,6 +37,9 @@ public:
 
     // The warm-up work of one step; nothing for steps past the table.
     static void WarmUp(int step);
+    // Loads a template and instantiates it under an inactive holder; the holder, or none
+    // when the template is missing.
+    static engine::GameObject* MakeInactive(const std::string& path);
 
 protected:
     void Start() override;

@@ -1,5 +1,6 @@
 #include "game/app/LoadingScreen.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -7,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UICoordinates.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/app/LoaingText.h"
 #include "game/app/Loading.h"
+#include "game/app/LoadingSolitaire.h"
 #include "game/app/LogoController.h"
 #include "game/app/ViewWidgets.h"
 
@@ -45,9 +48,27 @@ GameObject* LoadingScreen::Backdrop() {
     return root;
 }
 
+GameObject* LoadingScreen::Bar(GameObject* root) {
+    return UiBuilder::Sliced("bar_back", root, kBarPos, kBarSize, "slider")->gameObject();
+}
+
+void LoadingScreen::BuildSolitaire() {
+    GameObject* root = Backdrop();
+    Image* fill = BarFill(Bar(root));
+    fill->SetFillAmount(0);
+    auto* animator = root->AddComponent<Animator>();
+    animator->AddState("Idle", 0);
+    animator->AddState("Init", 0.3f).Scale(0.9f, 1, Ease::OutBack);
+    animator->AddAnyStateTransition("Init").OnTrigger("init");
+    auto* loading = root->AddComponent<LoadingSolitaire>();
+    loading->animator = Ref<Animator>(animator);
+    loading->fill = Ref<Image>(fill);
+    Caption(root)->gameObject()->AddComponent<LoaingText>();
+}
+
 void LoadingScreen::Build() {
     GameObject* root = Backdrop();
-    GameObject* bar = UiBuilder::Sliced("bar_back", root, kBarPos, kBarSize, "slider")->gameObject();
+    GameObject* bar = Bar(root);
     auto* slider = bar->AddComponent<Slider>();
     slider->SetFillImage(BarFill(bar));
     slider->SetInteractable(false);

@@ -9,8 +9,11 @@ class GameObject;
 class LoadingScreen {
 public:
     static void Build();
+    // The card-side loader's screen: the same backdrop with a filling bar.
+    static void BuildSolitaire();
 
 private:
     // The sky and the logo; the root canvas.
     static engine::GameObject* Backdrop();
+    static engine::GameObject* Bar(engine::GameObject* root);
 };
