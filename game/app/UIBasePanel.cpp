@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/app/BottomViewsManager.h"
 #include "game/app/UIManager.h"
 #include "game/app/UISound.h"
+#include "game/app/ViewFinishController.h"
+#include "game/app/ViewMapController.h"
 
 UIBasePanel::UIBasePanel() {
     RegisterMethod("OnCloseAnimationFinshied", [this] { OnCloseAnimationFinshied(); });
@@ -31,6 +34,16 @@ void UIBasePanel::OnExit() {
 void UIBasePanel::OnCloseAnimationFinshied() {
     UIManager::Instance().ClosePanel(this);
     InactivePanel();
+    if (shouldCheckPopUp) RunViewPopUpQueue();
+}
+
+// A panel a view's pop-up queue opened walks that queue on to its next panel.
+void UIBasePanel::RunViewPopUpQueue() {
+    shouldCheckPopUp = false;
+    const BottomViewsManager* views = BottomViewsManager::Instance();
+    if (!views) return;
+    if (views->currentType == BottomViewType::ViewIdleLumvo) ViewMapController::CheckPopUp();
+    else if (views->currentType == BottomViewType::ViewFinish) ViewFinishController::CheckPopUp();
 }
 
 void UIBasePanel::Init() { animator = engine::Ref<engine::Animator>(GetComponentInChildren<engine::Animator>(true)); }

@@ -38,5 +38,6 @@ public:
     void InactivePanel();
 
 private:
+    void RunViewPopUpQueue();
     void SetInteractable(bool on);
 };

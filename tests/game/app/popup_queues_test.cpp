@@ -33,18 +33,14 @@ using P = UIPanelType;
 
 namespace {
 
-// What the queued panels do when they close: the base close, then their view's queue again
-// when flagged (the rate-us panel: every time).
+// A queued panel as later parts of the game build it: the base close, which walks a flagged
+// panel's queue on; the rate-us panel runs the home queue itself every time.
 class QueuedPanel : public UIBasePanel {
 public:
-    bool finishView = false;
     bool always = false;
     void OnCloseAnimationFinshied() override {
         UIBasePanel::OnCloseAnimationFinshied();
-        if (!shouldCheckPopUp && !always) return;
-        shouldCheckPopUp = false;
-        if (finishView) ViewFinishController::CheckPopUp();
-        else ViewMapController::CheckPopUp();
+        if (always) ViewMapController::CheckPopUp();
     }
 };
 
@@ -59,13 +55,10 @@ protected:
                        P::UISettingSolitaire, P::UIDailyWin, P::UIDailyWinEnd, P::UILives}) {
             const std::string path = std::string(UIManager::kTemplateFolder) + std::string(UIPanelTypeName(kind));
             if (engine::Resources::Has(path)) continue;
-            const bool finish = kind == P::UIBoosterUnlock || kind == P::UINameInput || kind == P::UIWeeklyRace ||
-                                kind == P::UIDailyWinEnd;
             const bool always = kind == P::UIRateUs;
-            engine::Resources::Register(path, [finish, always](GameObject* parent) {
+            engine::Resources::Register(path, [always](GameObject* parent) {
                 GameObject* go = GameObject::Create("panel", parent);
                 auto* panel = go->AddComponent<QueuedPanel>();
-                panel->finishView = finish;
                 panel->always = always;
                 return go;
             });
