@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DamagedFile.h"
 #include "engine/io/Paths.h"
+#include "engine/io/RecordWriter.h"
 
 namespace engine {
 namespace {
@@ -136,6 +137,9 @@ void SqlitePrefs::Commit() {
         m_pendingDeleteAll = false;
         return;
     }
+    // Record files written this frame go to the disk first: a kill between the two must not
+    // keep what a change cost (coins, cash) while losing what it bought (a roster entry).
+    RecordWriter::Get().Wait();
     const PrefsDatabase::Failure f = m_db.Commit(m_pendingDeleteAll, m_pending);
     if (f == PrefsDatabase::Failure::ReadOnly || f == PrefsDatabase::Failure::Unusable) {
         // Retrying would lose every later write too.

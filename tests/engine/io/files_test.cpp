@@ -1,7 +1,9 @@
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,6 +23,8 @@
 #include "engine/io/Paths.h"
 #include "engine/io/RecordWriter.h"
 #include "engine/io/WriteProbe.h"
+#include "engine/io/PrefsDatabase.h"
+#include "engine/io/SqlitePrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/io/TextAssets.h"
 #include "engine/platform/AssetPaths.h"
@@ -317,6 +321,34 @@ TEST_F(QueuedWriteTest, FlushWritesEverythingAndLogsAFailure) {
     engine::Engine::Get().FlushAll();
     EXPECT_EQ(WriterGate::OnDisk("a"), "kept");
     EXPECT_EQ(log.CountWith({"cannot write", "blocker/inner"}), 1) << testing::PrintToString(log.Lines());
+}
+
+
+// A frame's preference commit waits for the record files queued before it, so a kill between
+// the two never keeps a price paid for a record that is lost.
+TEST_F(QueuedWriteTest, PreferenceCommitWaitsForQueuedRecords) {
+    std::filesystem::create_directories(data);
+    const std::filesystem::path db = data / "prefs.db";
+    engine::SqlitePrefs prefs(db);
+    static std::filesystem::path dbFile;
+    static std::atomic<bool> committedFirst{false};
+    dbFile = db;
+    committedFirst = false;
+    engine::WriteProbe::SetHook([](const char* step) {
+        WriterGate::Hook(step);
+        if (std::string_view(step) != "file replaced") return;
+        engine::PrefsDatabase reader;
+        reader.Open(dbFile, [](std::string_view key, engine::PrefValue) {
+            if (key == "paid") committedFirst = true;
+        });
+    });
+    ASSERT_TRUE(Queue("a", "bought"));
+    prefs.SetInt("paid", 1);
+    std::thread opener([] { WriterGate::Open(); });
+    prefs.EndFrame();
+    opener.join();
+    EXPECT_FALSE(committedFirst) << "the price reached the disk before the record";
+    EXPECT_EQ(WriterGate::OnDisk("a"), "bought");
 }
 
 } // namespace
