@@ -162,7 +162,7 @@ void BoardBoosters::AddJokerToReserveCards(Vec3 startPos) {
     GrowIn(*card);
     Tweens::DOLocalRotate(card->transform(), 720, kArrive, engine::RotateMode::Add);
     Ref<CardController> ref(card);
-    Tweens::DOLocalMove(card->transform(), b->OpenPileSlot(), kArrive).OnComplete([this, ref] {
+    Tweens::DOLocalMove(card->transform(), b->OpenPileSlot(), kArrive).SetTarget(this).OnComplete([this, ref] {
         SolitaireMatch* bb = board.Get();
         CardController* c = ref.Get();
         if (!bb || !c) return;

@@ -130,7 +130,7 @@ void BoardUndo::CardMoveBack(CardController* card) {
         card->TurnBody(0, 0.5f);
         InsertOnTable(card);
         ++moving;
-        Tweens::DOLocalMove(card->transform(), At(m), kMoveBack).OnComplete([this, ref] {
+        Tweens::DOLocalMove(card->transform(), At(m), kMoveBack).SetTarget(this).OnComplete([this, ref] {
             --moving;
             if (CardController* c = ref.Get()) c->SetSortingOrder(c->Index());
             Settle();
@@ -142,7 +142,7 @@ void BoardUndo::CardMoveBack(CardController* card) {
         b.reserveCards[0].push_back(ref);
         card->SetSortingOrder(static_cast<int>(b.reserveCards[0].size()));
         ++moving;
-        Tweens::DOLocalMove(card->transform(), b.OpenPileSlot(), kMoveBack).OnComplete([this, ref] {
+        Tweens::DOLocalMove(card->transform(), b.OpenPileSlot(), kMoveBack).SetTarget(this).OnComplete([this, ref] {
             --moving;
             SolitaireMatch* bb = board.Get();
             CardController* c = ref.Get();
@@ -173,7 +173,7 @@ void BoardUndo::StockCardBack(CardController* card) {
         Tweens::DOLocalMove(card->transform(), At(m), kTurnBack);
         Tweens::DOLocalRotate(card->transform(), -m.angle, kTurnBack);
     }
-    card->TurnBody(0, kTurnBack).OnComplete([this, ref, index] {
+    card->TurnBody(0, kTurnBack).SetTarget(this).OnComplete([this, ref, index] {
         --moving;
         SolitaireMatch* bb = board.Get();
         CardController* c = ref.Get();
@@ -238,7 +238,7 @@ void BoardUndo::UndoDraw() {
         }
     Ref<CardController> ref(top);
     ++moving;
-    top->TurnBody(kFaceDown, 11.0f / 30.0f).OnComplete([this, ref] {
+    top->TurnBody(kFaceDown, 11.0f / 30.0f).SetTarget(this).OnComplete([this, ref] {
         --moving;
         SolitaireMatch* bb = board.Get();
         CardController* c = ref.Get();
@@ -271,6 +271,7 @@ void BoardUndo::UndoTriangleMerge(const SolitaireMatchUndo& record) {
     ++moving;
     Tweens::DOLocalMove(lower->transform(), At(*lower->Model()), kMergeBack)
         .SetEase(engine::Ease::Linear)
+        .SetTarget(this)
         .OnComplete([this, ref] {
             --moving;
             if (CardController* c = ref.Get()) c->SetSortingOrder(c->Index());
@@ -309,20 +310,23 @@ void BoardUndo::UndoKindMerge(const SolitaireMatchUndo& record) {
     Ref<CardController> ref(mover);
     ++moving;
     const Vec3 home = mover->Model()->location == CardLocation::Reserve1 ? board->OpenPileSlot() : At(*mover->Model());
-    Tweens::DOLocalMove(mover->transform(), home, kMergeBack).SetEase(engine::Ease::Linear).OnComplete([this, ref] {
-        --moving;
-        SolitaireMatch* bb = board.Get();
-        CardController* c = ref.Get();
-        if (bb && c) {
-            if (c->Model()->location == CardLocation::Reserve1) {
-                bb->reserveCards[0].push_back(ref);
-                c->SetSortingOrder(static_cast<int>(bb->reserveCards[0].size()) + 1);
-            } else {
-                InsertOnTable(c);
-                c->SetSortingOrder(c->Index());
-                bb->StartCoroutine(bb->RefreshTableFaceUp(0));
+    Tweens::DOLocalMove(mover->transform(), home, kMergeBack)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this)
+        .OnComplete([this, ref] {
+            --moving;
+            SolitaireMatch* bb = board.Get();
+            CardController* c = ref.Get();
+            if (bb && c) {
+                if (c->Model()->location == CardLocation::Reserve1) {
+                    bb->reserveCards[0].push_back(ref);
+                    c->SetSortingOrder(static_cast<int>(bb->reserveCards[0].size()) + 1);
+                } else {
+                    InsertOnTable(c);
+                    c->SetSortingOrder(c->Index());
+                    bb->StartCoroutine(bb->RefreshTableFaceUp(0));
+                }
             }
-        }
-        Settle();
-    });
+            Settle();
+        });
 }

@@ -295,7 +295,7 @@ void SolitaireMatch::OnButtonLeftToRerversTaped() {
     top->gameObject()->SetParent(rootReserves[0].Get(), true);
     Tweens::DOLocalJump(top->transform(), OpenPileSlot(), 20, 1, kDrawSeconds);
     Ref<CardController> ref(top);
-    top->TurnBody(0, kDrawSeconds).OnComplete([this, ref] { FinishDraw(ref); });
+    top->TurnBody(0, kDrawSeconds).SetTarget(this).OnComplete([this, ref] { FinishDraw(ref); });
     ShiftStock(1, -1, kDrawSeconds);
     actionDrawMoving.Invoke();
     // A draw ends the coin bonus's run of pairs; the score chain goes on.
@@ -387,7 +387,7 @@ void SolitaireMatch::LeftCardsGobackToTable(CardController* card) {
     Tweens::DOLocalMove(card->transform(), {pos.x, pos.y, 0}, kDrawSeconds);
     ShiftStock(1, -1, kDrawSeconds);
     Ref<CardController> ref(card);
-    card->TurnBody(0, kDrawSeconds).OnComplete([this, ref] {
+    card->TurnBody(0, kDrawSeconds).SetTarget(this).OnComplete([this, ref] {
         CardController* c = ref.Get();
         if (!c) return;
         c->Model()->location = CardLocation::Table;
