@@ -5,6 +5,7 @@
 #include "game/cardgame/board/BoardHints.h"
 #include "game/cardgame/board/BoardMotion.h"
 #include "game/cardgame/board/CardController.h"
+#include "game/cardgame/board/FireworksCtrl.h"
 #include "game/cardgame/board/GameCharacter.h"
 #include "game/cardgame/board/GameUIController.h"
 #include "game/cardgame/board/LevelViewParts.h"
@@ -76,6 +77,7 @@ engine::Coroutine LevelEnd::FinishSequence() {
     board.SetCanGameResponse(false);
     GetComponent<BoardHints>()->HideTips();
     if (auto* mascot = GameCharacter::Instance()) mascot->ShowWinAnimation();
+    if (auto* fireworks = LevelViewParts::Find<FireworksCtrl>(*this)) fireworks->ShowFireworks();
     const int n = static_cast<int>(board.leftCards.size());
     for (int i = 0; i < n; ++i) FlyOff(i);
     co_await WaitForSeconds(static_cast<float>(n) * kFlyOffStep + kWinWait);

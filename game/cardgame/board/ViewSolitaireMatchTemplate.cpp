@@ -8,10 +8,11 @@
 #include "game/app/ViewGameController.h"
 #include "game/cardgame/board/BoardRules.h"
 #include "game/cardgame/board/CardTemplate.h"
-#include "game/cardgame/board/LevelScoreHudTemplate.h"
+#include "game/cardgame/board/FireworksCtrl.h"
 #include "game/cardgame/board/GameCharacter.h"
 #include "game/cardgame/board/GameUIController.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/board/LevelScoreHudTemplate.h"
 #include "game/cardgame/board/SolitaireMatch.h"
 #include "game/cardgame/board/StarProgress.h"
 #include "game/cardgame/board/StockCounter.h"
@@ -115,6 +116,14 @@ void BuildStockCounter(GameObject* view, Vec2 at) {
         UiBuilder::Label(root, "", {0, 0}, {56, 40}, engine::Text::kSmallSize, engine::PaletteRole::TextOnButton)));
 }
 
+// The celebration over the table; hidden until a cleared table shows it.
+void BuildCelebration(GameObject* view) {
+    GameObject* show = UiBuilder::Stretched("Fireworks", view);
+    for (Vec2 at : {Vec2{-180, 260}, Vec2{170, 380}, Vec2{0, 120}})
+        UiBuilder::Sprite("mall_fireworks", show, at, {300, 220}, "Burst")->SetRaycastTarget(false);
+    show->AddComponent<FireworksCtrl>();
+}
+
 void BuildMascot(GameObject* view) {
     GameObject* mascot = UiBuilder::Box("GameCharacter", view, {250, -300}, {120, 120});
     auto* skeleton = GameObject::Create("Skeleton", mascot)->AddComponent<engine::SkeletonAnimation>();
@@ -147,6 +156,7 @@ GameObject* ViewSolitaireMatchTemplate::Build(GameObject* parent) {
     BuildStockCounter(view, {kStockAnchor.x - 80, kStockAnchor.y + 60});
     BuildMascot(view);
     BuildGate(view, *board);
+    BuildCelebration(view);
     view->SetActive(true);
     return view;
 }
