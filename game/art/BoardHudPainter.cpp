@@ -7,27 +7,18 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
+#include "game/art/DesignGrid.h"
 #include "game/art/CardPainter.h"
 
 using namespace engine;
 namespace {
 
-// The 64-unit design square, centred on the canvas.
-struct Grid {
-    float k, ox, oy;
-    explicit Grid(const PixelCanvas& c)
-        : k(std::min(c.width(), c.height()) / 64.0f), ox((c.width() - 64 * k) / 2), oy((c.height() - 64 * k) / 2) {}
-    float X(float u) const { return ox + u * k; }
-    float Y(float v) const { return oy + v * k; }
-    float L(float u) const { return u * k; }
-    float Outline() const { return std::max(1.0f, 3 * k); }
-};
 
 Color Of(PaletteRole r) { return Palette::Of(r); }
 constexpr float kPi = 3.14159265f;
 
 // A disc badge in one colour that every booster icon stands on.
-void Badge(PixelCanvas& c, const Grid& g, Color body) {
+void Badge(PixelCanvas& c, const DesignGrid& g, Color body) {
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(32), g.Y(32), g.L(29)); },
                             Paint::Vertical(SpritePainter::Lighter(body, 0.3f), SpritePainter::Darker(body, 0.1f),
                                             g.Y(3), g.Y(61)),
@@ -48,7 +39,7 @@ void BoardHudPainter::Banner(PixelCanvas& c, float ppu, bool red) {
 }
 
 void BoardHudPainter::Wild(PixelCanvas& c) {
-    const Grid g(c);
+    const DesignGrid g(c);
     Badge(c, g, Of(PaletteRole::Joker));
     // A small card with the joker's star.
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(32), g.L(14), g.L(19), g.L(3)); },
@@ -58,7 +49,7 @@ void BoardHudPainter::Wild(PixelCanvas& c) {
 }
 
 void BoardHudPainter::Fireworks(PixelCanvas& c) {
-    const Grid g(c);
+    const DesignGrid g(c);
     Badge(c, g, Of(PaletteRole::Warning));
     // A burst: rays around a bright core.
     for (int i = 0; i < 8; ++i) {
@@ -73,7 +64,7 @@ void BoardHudPainter::Fireworks(PixelCanvas& c) {
 }
 
 void BoardHudPainter::Undo(PixelCanvas& c) {
-    const Grid g(c);
+    const DesignGrid g(c);
     Badge(c, g, Of(PaletteRole::SecondaryTop));
     const Color white = Color::White();
     // Three quarters of a ring, open at the upper left, with an arrow head on its end.
@@ -96,7 +87,7 @@ void BoardHudPainter::Slot(PixelCanvas& c, float ppu) {
 }
 
 void BoardHudPainter::Glow(PixelCanvas& c) {
-    const Grid g(c);
+    const DesignGrid g(c);
     const Color star = Of(PaletteRole::Star);
     for (int ring = 0; ring < 4; ++ring) {
         const float r = g.L(30 - ring * 6);
@@ -106,7 +97,7 @@ void BoardHudPainter::Glow(PixelCanvas& c) {
 }
 
 void BoardHudPainter::CountBadge(PixelCanvas& c) {
-    const Grid g(c);
+    const DesignGrid g(c);
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(32), g.Y(32), g.L(28)); },
                             Paint::Vertical(Of(PaletteRole::Warning), Of(PaletteRole::WarningBottom), g.Y(4), g.Y(60)),
                             Color::White(), std::max(1.0f, 4 * g.k));

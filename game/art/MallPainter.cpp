@@ -8,30 +8,21 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
+#include "game/art/DesignGrid.h"
 
 using namespace engine;
 
 namespace {
 
-// Maps a 64-unit design square onto the canvas, centred.
-struct Grid {
-    float k, ox, oy;
-    explicit Grid(const PixelCanvas& c)
-        : k(std::min(c.width(), c.height()) / 64.0f), ox((c.width() - 64 * k) / 2), oy((c.height() - 64 * k) / 2) {}
-    float X(float u) const { return ox + u * k; }
-    float Y(float v) const { return oy + v * k; }
-    float L(float u) const { return u * k; }
-    float Outline() const { return std::max(1.0f, 3 * k); }
-};
 
 Color Of(PaletteRole r) { return Palette::Of(r); }
 Color Ink() { return Of(PaletteRole::TextOutline); }
 
-Paint Shaded(Color body, const Grid& g, float top, float bottom) {
+Paint Shaded(Color body, const DesignGrid& g, float top, float bottom) {
     return Paint::Vertical(SpritePainter::Lighter(body, 0.3f), body, g.Y(top), g.Y(bottom));
 }
 
-void Note(PixelCanvas& c, const Grid& g, Color body, float dx, float dy) {
+void Note(PixelCanvas& c, const DesignGrid& g, Color body, float dx, float dy) {
     SpritePainter::Outlined(
         c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32 + dx), g.Y(32 + dy), g.L(27), g.L(15), g.L(4)); },
         Shaded(body, g, 17 + dy, 47 + dy), SpritePainter::Darker(body, 0.45f), g.Outline());
@@ -40,7 +31,7 @@ void Note(PixelCanvas& c, const Grid& g, Color body, float dx, float dy) {
                             std::max(1.0f, 2 * g.k));
 }
 
-void Arrow(PixelCanvas& c, const Grid& g, bool up) {
+void Arrow(PixelCanvas& c, const DesignGrid& g, bool up) {
     const float s = up ? 1.0f : -1.0f;
     const Vec2 shape[7] = {{g.X(32), g.Y(32 - 24 * s)}, {g.X(56), g.Y(32 - 2 * s)}, {g.X(42), g.Y(32 - 2 * s)},
                            {g.X(42), g.Y(32 + 24 * s)}, {g.X(22), g.Y(32 + 24 * s)}, {g.X(22), g.Y(32 - 2 * s)},
@@ -49,14 +40,14 @@ void Arrow(PixelCanvas& c, const Grid& g, bool up) {
                             Shaded(Of(PaletteRole::PrimaryTop), g, 8, 56), Of(PaletteRole::PrimaryOutline), g.Outline());
 }
 
-void BoostIcon(PixelCanvas& c, const Grid& g) {
+void BoostIcon(PixelCanvas& c, const DesignGrid& g) {
     const Vec2 bolt[6] = {{g.X(38), g.Y(4)},  {g.X(14), g.Y(36)}, {g.X(30), g.Y(36)},
                           {g.X(24), g.Y(60)}, {g.X(50), g.Y(26)}, {g.X(34), g.Y(26)}};
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Polygon(x, y, bolt, 6); },
                             Shaded(Of(PaletteRole::Coin), g, 4, 60), Of(PaletteRole::CoinDark), g.Outline());
 }
 
-void VideoIcon(PixelCanvas& c, const Grid& g) {
+void VideoIcon(PixelCanvas& c, const DesignGrid& g) {
     const Color body = Of(PaletteRole::PinkGem);
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(32), g.L(27), g.L(20), g.L(7)); },
                             Shaded(body, g, 12, 52), SpritePainter::Darker(body, 0.45f), g.Outline());
@@ -64,7 +55,7 @@ void VideoIcon(PixelCanvas& c, const Grid& g) {
     SpritePainter::Fill(c, [&](float x, float y) { return Sdf::Polygon(x, y, play, 3); }, Paint::Solid(Color::White()));
 }
 
-void CalendarIcon(PixelCanvas& c, const Grid& g) {
+void CalendarIcon(PixelCanvas& c, const DesignGrid& g) {
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(35), g.L(25), g.L(23), g.L(5)); },
                             Paint::Solid(Color::White()), Of(PaletteRole::SecondaryOutline), g.Outline());
     SpritePainter::Fill(c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(19), g.L(24), g.L(7), g.L(3)); },
@@ -76,7 +67,7 @@ void CalendarIcon(PixelCanvas& c, const Grid& g) {
     }
 }
 
-void HomeIcon(PixelCanvas& c, const Grid& g) {
+void HomeIcon(PixelCanvas& c, const DesignGrid& g) {
     const Vec2 house[5] = {{g.X(32), g.Y(6)}, {g.X(60), g.Y(30)}, {g.X(52), g.Y(30)}, {g.X(52), g.Y(58)}, {g.X(12), g.Y(58)}};
     const Vec2 left[2] = {{g.X(12), g.Y(30)}, {g.X(4), g.Y(30)}};
     const Vec2 shape[7] = {house[0], house[1], house[2], house[3], house[4], left[0], left[1]};
@@ -86,7 +77,7 @@ void HomeIcon(PixelCanvas& c, const Grid& g) {
                         Paint::Solid(Of(PaletteRole::PanelBody)));
 }
 
-void DiscoIcon(PixelCanvas& c, const Grid& g) {
+void DiscoIcon(PixelCanvas& c, const DesignGrid& g) {
     const float cx = g.X(32), cy = g.Y(34);
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Circle(x, y, cx, cy, g.L(24)); },
                             Shaded(Of(PaletteRole::BlueGem), g, 10, 58), SpritePainter::Darker(Of(PaletteRole::BlueGem), 0.5f),
@@ -103,7 +94,7 @@ void DiscoIcon(PixelCanvas& c, const Grid& g) {
                         Paint::Solid(Ink()));
 }
 
-void LockBadge(PixelCanvas& c, const Grid& g) {
+void LockBadge(PixelCanvas& c, const DesignGrid& g) {
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(32), g.Y(32), g.L(30)); },
                             Paint::Solid(Color{0.1f, 0.2f, 0.35f, 0.55f}), Color::White(), std::max(1.0f, 2 * g.k));
     const Color gold = Of(PaletteRole::Coin);
@@ -118,7 +109,7 @@ void LockBadge(PixelCanvas& c, const Grid& g) {
 }
 
 void Handle(PixelCanvas& c, int level) {
-    const Grid g(c);
+    const DesignGrid g(c);
     const PaletteRole roles[3] = {PaletteRole::BlueGem, PaletteRole::Coin, PaletteRole::PinkGem};
     const Color body = Of(roles[std::clamp(level, 0, 2)]);
     SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Heart(x, y, g.X(32), g.Y(33), g.L(50)); },
@@ -140,7 +131,7 @@ Color MallPainter::CashColour(int cashType) {
 }
 
 void MallPainter::Cash(PixelCanvas& c, int cashType, bool big) {
-    const Grid g(c);
+    const DesignGrid g(c);
     const Color body = CashColour(cashType);
     if (!big) {
         Note(c, g, body, 0, 0);
@@ -184,7 +175,7 @@ void MallPainter::MapTile(PixelCanvas& c, int cashType, int building) {
 }
 
 void MallPainter::Icon(PixelCanvas& c, std::string_view name) {
-    const Grid g(c);
+    const DesignGrid g(c);
     if (name == "icon_boost") BoostIcon(c, g);
     else if (name == "icon_video") VideoIcon(c, g);
     else if (name == "icon_calendar") CalendarIcon(c, g);
