@@ -154,13 +154,15 @@ void TextLayout::BreakParagraph(const Paragraph& p, int wrapWidth, std::vector<T
             if (Width(p.runs, start, TrimEnd(start, i)) > wrapWidth) break;
             best = i;
         }
-        if (best == 0) {
+        const bool cut = best == 0;
+        if (cut) {
             // One word wider than the line: cut it between characters.
             best = start + 1;
             while (best < p.end && (TextScript::IsMark(m_text[best]) || Width(p.runs, start, best + 1) <= wrapWidth))
                 ++best;
         }
         out.push_back(MakeLine(p, start, TrimEnd(start, best)));
+        out.back().cutWord = cut;
         start = SkipSpaces(best, p.end);
     }
 }

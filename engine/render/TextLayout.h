@@ -22,6 +22,8 @@ struct TextLine {
     int width = 0;
     int ascent = 0;
     int height = 0;
+    // The line ends inside a word that was wider than the whole line.
+    bool cutWord = false;
 };
 
 // Splits a text into lines (at line breaks, and at spaces or between

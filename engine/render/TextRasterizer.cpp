@@ -95,10 +95,15 @@ Vec2 TextRasterizer::Measure(const TextRequest& req) {
 int TextRasterizer::FitSize(TextRequest req, int maxW, int maxH, int minSize) {
     const int top = req.pixelSize;
     minSize = std::clamp(minSize, 1, top);
+    // A size that only fits by cutting a word in two reads worse than a
+    // smaller one that keeps every word whole.
     auto fits = [&](int size) {
         req.pixelSize = size;
-        const Vec2 s = Measure(req);
-        return s.x <= maxW + 0.5f && s.y <= maxH + 0.5f;
+        TextLayout layout(Utf8::Decode(req.text), req.bold, req.pixelSize, req.rtl);
+        const std::vector<TextLine> lines = layout.Lines(req.wrapWidth);
+        if (std::any_of(lines.begin(), lines.end(), [](const TextLine& l) { return l.cutWord; })) return false;
+        const Box box = Arrange(lines, req.lineSpacing);
+        return box.width + 2 * req.outlinePx <= maxW && box.height + 2 * req.outlinePx <= maxH;
     };
     if (fits(top)) return top;
     int lo = minSize, hi = top - 1; // the answer is the largest fitting size in [lo, hi]

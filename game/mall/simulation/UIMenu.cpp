@@ -151,10 +151,10 @@ namespace {
 using Ui = engine::UiBuilder;
 using Handler = void (UIMenu::*)(int);
 
-Text* SmallText(GameObject* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size) {
+Text* SmallText(GameObject* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size, int minSize = 16) {
     Text* text = Ui::Outlined(Ui::Label(parent, "", pos, size, Text::kSmallSize, engine::PaletteRole::TextOnButton));
     text->gameObject()->SetName(name);
-    text->SetBestFit(true, 16);
+    text->SetBestFit(true, minSize);
     text->SetRaycastTarget(false);
     return text;
 }
@@ -177,7 +177,9 @@ GameObject* BuildTile(GameObject* parent, UIMenu& menu, int index, engine::Vec2 
     picture->gameObject()->AddComponent<engine::Button>()->onClick.Add(picture, [owner, index] {
         if (UIMenu* m = owner.Get()) m->OnButtonBuildingTaped(index);
     });
-    SmallText(tile, "Name", {0, kTileSize.y / 2 - 18}, {kTileSize.x - 8, 30})->SetText(MultiLanguage::GetLanguageStringById(47 + b));
+    // Long names take two lines at a smaller size rather than cut a word.
+    SmallText(tile, "Name", {0, kTileSize.y / 2 - 20}, {kTileSize.x - 8, 36}, 12)
+        ->SetText(MultiLanguage::GetLanguageStringById(47 + b));
 
     GameObject* bottom = Ui::Sliced("hud_pill", tile, {0, -kTileSize.y / 2 + 36}, {kTileSize.x, 60}, "ImageBottom")->gameObject();
     GameObject* row = Ui::Box("Horizontal", bottom, {0, 0}, {kTileSize.x, 60});

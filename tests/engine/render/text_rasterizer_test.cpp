@@ -161,6 +161,18 @@ TEST_F(TextSetting, OutlineGrowsTheGlyphsAndBestFitShrinksTheSize) {
     EXPECT_LE(TextRasterizer::Measure(fit).x, 200);
     fit.pixelSize = 44;
     EXPECT_EQ(TextRasterizer::FitSize(fit, 2000, 200, 12), 44);
+
+    // A wrapped title shrinks until its longest word fits on a line rather
+    // than fitting the box by cutting that word in two.
+    TextRequest tile;
+    tile.text = "Entertainment Mall";
+    tile.pixelSize = 40;
+    tile.wrapWidth = 150;
+    tile.pixelSize = TextRasterizer::FitSize(tile, 150, 120, 6);
+    TextRequest word = tile;
+    word.text = "Entertainment";
+    word.wrapWidth = 0;
+    EXPECT_LE(TextRasterizer::Measure(word).x, 150);
 }
 
 // One font serves every size, outline and weight of its file: whatever was
