@@ -7,6 +7,7 @@
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
 #include "game/art/MallPainter.h"
+#include "game/art/MascotPainter.h"
 #include "game/art/ObstaclePainter.h"
 #include "game/art/PanelPainter.h"
 #include "game/art/ShellIconPainter.h"
@@ -29,4 +30,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     StoryPainter::Register(registry);
     ShellIconPainter::Register(registry);
     StationPainter::Register(registry);
+    MascotPainter::Register(registry);
 }

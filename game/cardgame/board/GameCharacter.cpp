@@ -15,6 +15,18 @@ const char* GameCharacter::IdleFor(int r) {
     return "normal_map";
 }
 
+const char* GameCharacter::PoseSpriteFor(const std::string& animation) {
+    static const std::pair<const char*, const char*> poses[] = {
+        {"win", "mascot_happy"},     {"happy", "mascot_happy"},   {"clap", "mascot_happy"},
+        {"make_fist", "mascot_happy"}, {"greet", "mascot_happy"}, {"fail", "mascot_sad"},
+        {"give_up", "mascot_sad"},   {"scared", "mascot_scared"}, {"sleepy", "mascot_sleep"},
+        {"sleepy2", "mascot_sleep"}, {"prompt", "mascot_point"},  {"prompt_point_down", "mascot_point"},
+    };
+    for (const auto& [name, sprite] : poses)
+        if (animation == name) return sprite;
+    return "mascot_normal";
+}
+
 void GameCharacter::DefineClips(engine::SkeletonAnimation& skeleton) {
     const std::pair<const char*, float> clips[] = {
         {"enter", 1.0f},   {"greet", 1.2f},     {"normal", 2.0f},     {"look_d", 1.5f},  {"look_r", 1.5f},
@@ -27,7 +39,13 @@ void GameCharacter::DefineClips(engine::SkeletonAnimation& skeleton) {
 
 void GameCharacter::Start() {
     if (!saCharacter) saCharacter = engine::Ref<engine::SkeletonAnimation>(GetComponentInChildren<engine::SkeletonAnimation>(true));
+    if (auto* skeleton = saCharacter.Get())
+        skeleton->started.Add(this, [this](engine::TrackEntry& e) { ShowPose(e.animation); });
     PlayThen("enter", "greet");
+}
+
+void GameCharacter::ShowPose(const std::string& animation) {
+    if (auto* image = body.Get()) image->SetSprite(PoseSpriteFor(animation));
 }
 
 void GameCharacter::ShowIdleAnimation() { PlayThen(IdleFor(engine::Random::Range(0, 100)), {}); }

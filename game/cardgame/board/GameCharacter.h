@@ -3,15 +3,20 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "game/app/MonoSingleton.h"
 
 // The mascot beside the board: greets the player, idles, and reacts to the level's turns.
 class GameCharacter : public MonoSingleton<GameCharacter> {
 public:
     engine::Ref<engine::SkeletonAnimation> saCharacter;
+    // The picture that shows the pose of the animation playing.
+    engine::Ref<engine::Image> body;
 
     // The idle animation for a draw r of 0 to 99.
     static const char* IdleFor(int r);
+    // The sprite that draws an animation's pose.
+    static const char* PoseSpriteFor(const std::string& animation);
     // The clips a mascot template gives its skeleton, with their lengths.
     static void DefineClips(engine::SkeletonAnimation& skeleton);
 
@@ -31,6 +36,7 @@ protected:
     void Start() override;
 
 private:
+    void ShowPose(const std::string& animation);
     void PlayLooping(const std::string& name);
     void PlayThenIdle(const std::string& name);
     // Plays `name` once and then `then` (idle when empty).

@@ -125,10 +125,14 @@ void BuildCelebration(GameObject* view) {
 }
 
 void BuildMascot(GameObject* view) {
-    GameObject* mascot = UiBuilder::Box("GameCharacter", view, {250, -300}, {120, 120});
+    GameObject* mascot = UiBuilder::Box("GameCharacter", view, {270, -450}, {120, 120});
     auto* skeleton = GameObject::Create("Skeleton", mascot)->AddComponent<engine::SkeletonAnimation>();
     GameCharacter::DefineClips(*skeleton);
-    mascot->AddComponent<GameCharacter>()->saCharacter = engine::Ref<engine::SkeletonAnimation>(skeleton);
+    engine::Image* body = UiBuilder::Sprite(GameCharacter::PoseSpriteFor(""), mascot, {0, 0}, {120, 120}, "Body");
+    body->SetRaycastTarget(false);
+    auto* character = mascot->AddComponent<GameCharacter>();
+    character->saCharacter = engine::Ref<engine::SkeletonAnimation>(skeleton);
+    character->body = engine::Ref<engine::Image>(body);
 }
 
 } // namespace

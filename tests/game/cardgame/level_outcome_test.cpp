@@ -102,6 +102,25 @@ TEST_F(LevelOutcomeTest, AFailTakesALifeAndReportsIt) {
     EXPECT_EQ(DataManager::Instance().FaildTimes(), 1);
 }
 
+// The mascot's picture follows the animation playing: it cheers a win and
+// flinches at a loss, whichever path started the animation.
+TEST_F(LevelOutcomeTest, TheMascotShowsThePoseOfItsAnimation) {
+    Open(4);
+    UntilResponding();
+    GameCharacter* mascot = GameCharacter::Instance();
+    ASSERT_NE(mascot, nullptr);
+    ASSERT_NE(mascot->body.Get(), nullptr);
+    const std::pair<void (GameCharacter::*)(), const char*> cases[] = {
+        {&GameCharacter::ShowWinAnimation, "mascot_happy"},   {&GameCharacter::ShowScaredAnimation, "mascot_scared"},
+        {&GameCharacter::ShowFailedAnimation, "mascot_sad"},  {&GameCharacter::ShowGuideAnimation, "mascot_point"},
+        {&GameCharacter::ShowSleepAnimation, "mascot_sleep"}, {&GameCharacter::ShowIdleAnimation, "mascot_normal"},
+    };
+    for (auto [show, sprite] : cases) {
+        (mascot->*show)();
+        EXPECT_EQ(mascot->body->sprite(), sprite);
+    }
+}
+
 TEST(GameCharacterTest, IdleChoiceByDraw) {
     const std::pair<int, const char*> cases[] = {{0, "normal"},   {69, "normal"},       {70, "look_d"},
                                                  {75, "look_r"},  {80, "normal_glass"}, {89, "normal_glass"},
