@@ -64,6 +64,11 @@ void CoinBonus::TweenFill(float to, float duration) {
 }
 
 engine::Coroutine CoinBonus::ShowGold() {
+    // Promised before the first wait, so the payout counts at the level's end even when the bar
+    // is hidden before its pieces set off.
+    std::vector<SolitareMatchScore::PromiseId> promises;
+    if (auto* keeper = gameScore.Get())
+        for (int i = 0; i < CoinBonusState::kPieces; ++i) promises.push_back(keeper->PromisePoints(CoinBonusState::kPiecePoints));
     co_await engine::WaitForSeconds(kFillTime);
     TweenFill(0, 0.5f);
     Play("begin_bonus");
@@ -79,7 +84,8 @@ engine::Coroutine CoinBonus::ShowGold() {
         piece->SetActive(i < 5);
         pieces.push_back(piece);
     }
-    for (int i = static_cast<int>(pieces.size()) - 1; i >= 0; --i) SendPiece(pieces[i], i);
+    for (int i = static_cast<int>(pieces.size()) - 1; i >= 0; --i)
+        SendPiece(pieces[i], i, static_cast<size_t>(i) < promises.size() ? promises[i] : SolitareMatchScore::PromiseId{0});
     co_await engine::WaitForSeconds(CoinBonusState::kPieces * interval + 1);
 }
 
@@ -91,11 +97,9 @@ void CoinBonus::Spin(engine::GameObject* piece) {
         .SetEase(engine::Ease::InOutSine);
 }
 
-void CoinBonus::SendPiece(engine::GameObject* piece, int i) {
+void CoinBonus::SendPiece(engine::GameObject* piece, int i, SolitareMatchScore::PromiseId promise) {
     engine::Ref<engine::GameObject> target = goldPos;
     engine::Ref<SolitareMatchScore> keeper = gameScore;
-    const SolitareMatchScore::PromiseId promise =
-        keeper ? keeper->PromisePoints(CoinBonusState::kPiecePoints) : SolitareMatchScore::PromiseId{0};
     const float step = interval;
     // Pieces from the sixth on appear one step apart.
     auto& timers = engine::Scheduler::Get();

@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/cardgame/board/CoinBonusState.h"
+#include "game/cardgame/board/SolitareMatchScore.h"
 
-class SolitareMatchScore;
 
 // The coin bonus bar of the level HUD: fills a step with every pair taken without a stock
 // draw, and every fifth pair sends six gold pieces to the HUD, each adding 6 points to the
@@ -41,7 +41,7 @@ private:
     void ChangeValue();
     void TweenFill(float to, float duration);
     // One piece's way from the bar to the gold target, paying its points on arrival.
-    void SendPiece(engine::GameObject* piece, int i);
+    void SendPiece(engine::GameObject* piece, int i, SolitareMatchScore::PromiseId promise);
     static void Spin(engine::GameObject* piece);
 
     CoinBonusState state;

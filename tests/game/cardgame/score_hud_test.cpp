@@ -129,4 +129,14 @@ TEST_F(ScoreHudTest, EveryFifthPairPaysThirtySixPointsPieceByPiece) {
     EXPECT_EQ(bonus->State().combo(), 4);
 }
 
+// A level that ends while the full bar is still waiting to pay still counts its payout.
+TEST_F(ScoreHudTest, AFullBarHiddenBeforeItPaysStillCountsAtTheEnd) {
+    for (int i = 0; i < 5; ++i) bonus->AddCombo();
+    RunFor(0.1f);
+    bonus->gameObject()->SetActive(false);
+    RunFor(3.0f);
+    keeper->SettlePending();
+    EXPECT_EQ(LevelScore(), 36);
+}
+
 } // namespace
