@@ -22,6 +22,7 @@
 #include "game/app/UISuccessfulSolitaire.h"
 #include "game/app/UITips.h"
 #include "game/app/ViewFinishController.h"
+#include "game/cardgame/progression/LivesModel.h"
 
 using namespace engine;
 
@@ -66,6 +67,13 @@ const Check kChecks[] = {
          UISuccessfulSolitaire::content = "500";
          UISuccessfulSolitaire::type = UISuccessfulSolitaireType::Coins;
          Open(UIPanelType::UISuccessfulSolitaire);
+     }},
+    {"lives",
+     [] {
+         // Two lives short, so that the countdown and every offer show.
+         LivesModel& lives = LivesModel::Instance();
+         while (lives.CurrentLives() > lives.MaxLives() - 2) lives.SubtracALife();
+         Open(UIPanelType::UILives);
      }},
     {"toast",
      [] {

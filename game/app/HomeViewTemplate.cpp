@@ -13,6 +13,7 @@
 #include "game/app/MapUIController.h"
 #include "game/app/ViewMapController.h"
 #include "game/app/ViewWidgets.h"
+#include "game/cardgame/progression/LivesTemplates.h"
 #include "game/farm/MapFarm.h"
 #include "game/mall/simulation/MallEntrance.h"
 
@@ -67,6 +68,15 @@ void BuildBar(GameObject* root) {
     ViewWidgets::CardText(play, kTextPlay, {0, 0}, {320, 90}, Text::kTitleSize);
 }
 
+// The lives in the upper-left corner, once the card side's templates are registered.
+void AddTopLives(GameObject* root) {
+    if (!Resources::Has(LivesTemplates::kTopLives)) return;
+    const float m = UICoordinates::kSafeMargin;
+    GameObject* corner = UiBuilder::Pinned("TopLives", root, {0, 1}, {m + 20, -m}, {0, 0});
+    if (GameObject* lives = Resources::Instantiate(LivesTemplates::kTopLives, corner))
+        lives->transform().SetLocalPosition({LivesTemplates::kTopLivesSize.x / 2, -LivesTemplates::kTopLivesSize.y / 2, 0});
+}
+
 GameObject* Build(GameObject* parent) {
     GameObject* root = UiBuilder::Stretched(HomeViewTemplate::kPath, parent);
     // Shown by the view switch, once its fields are set.
@@ -80,6 +90,7 @@ GameObject* Build(GameObject* parent) {
     auto* farm = GameObject::Create("MapFarm", root)->AddComponent<MapFarm>();
     BuildBar(root);
     MallEntrance::AddTo(root);
+    AddTopLives(root);
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
     blocker->SetActive(false);
     AddAnimator(root);

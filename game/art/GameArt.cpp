@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "game/art/BackgroundPainter.h"
 #include "game/art/BoardHudPainter.h"
+#include "game/art/BoosterIconPainter.h"
 #include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
@@ -31,4 +32,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     ShellIconPainter::Register(registry);
     StationPainter::Register(registry);
     MascotPainter::Register(registry);
+    BoosterIconPainter::Register(registry);
 }

@@ -12,15 +12,16 @@ struct BoosterRow {
     int unlockLevel;
     int freeCount;
     int price;
+    int valuationType;
 };
 constexpr BoosterRow kRows[] = {
-    {3, 3, 100},  // Turnover
-    {8, 3, 100},  // Add3Cards
-    {19, 3, 100}, // AddJoker
-    {6, 2, 180},  // Wild
-    {16, 1, 580}, // Fireworks
-    {1, 3, 100},  // Undo
-    {1, 3, 180},  // Add5Cards
+    {3, 3, 100, 0},   // Turnover
+    {8, 3, 100, 0},   // Add3Cards
+    {19, 3, 100, 0}, // AddJoker
+    {6, 2, 180, 0},   // Wild
+    {16, 1, 580, 0}, // Fireworks
+    {1, 3, 100, 0},   // Undo
+    {1, 3, 180, 0},   // Add5Cards
 };
 
 const BoosterRow* Row(BoosterType type) {
@@ -43,6 +44,15 @@ std::string BoosterModel::Key(const char* prefix, BoosterType type) {
 int BoosterModel::GetUnlockLevel(BoosterType type) { return Valid(type) ? Row(type)->unlockLevel : 0; }
 int BoosterModel::GetFreeCount(BoosterType type) { return Valid(type) ? Row(type)->freeCount : 0; }
 int BoosterModel::GetPrice(BoosterType type) { return Valid(type) ? Row(type)->price : 0; }
+int BoosterModel::GetValuationType(BoosterType type) { return Valid(type) ? Row(type)->valuationType : 0; }
+
+bool BoosterModel::IsSet(const char* prefix, BoosterType type) const {
+    return Valid(type) && engine::Prefs::Get().GetInt(Key(prefix, type), 0) == 1;
+}
+
+void BoosterModel::SetFlag(const char* prefix, BoosterType type, bool on) {
+    if (Valid(type)) engine::Prefs::Get().SetInt(Key(prefix, type), on ? 1 : 0);
+}
 
 bool BoosterModel::IsUnLocked(BoosterType type) const {
     return Valid(type) && LevelDataManager::Instance().OpenLevelsCount() > GetUnlockLevel(type);
@@ -52,9 +62,11 @@ bool BoosterModel::HasNewShowed(BoosterType type) const {
     return IsUnLocked(type) && engine::Prefs::Get().GetInt(Key(kShowedKey, type), 0) == 0;
 }
 
-void BoosterModel::SetNewShowed(BoosterType type) {
-    if (Valid(type)) engine::Prefs::Get().SetInt(Key(kShowedKey, type), 1);
-}
+void BoosterModel::SetNewShowed(BoosterType type) { SetFlag(kShowedKey, type, true); }
+
+bool BoosterModel::IsBoosterNewAdded(BoosterType type) const { return IsSet(kNewAddKey, type); }
+
+void BoosterModel::SetBoosterNewAddedRead(BoosterType type) { SetFlag(kNewAddKey, type, false); }
 
 int BoosterModel::GetNewBooster() const {
     const int open = LevelDataManager::Instance().OpenLevelsCount();
@@ -83,13 +95,20 @@ bool BoosterModel::ChangeCount(BoosterType type, int count, bool isBonus) {
     return changed;
 }
 
-bool BoosterModel::IsChecked(BoosterType type) const {
-    return Valid(type) && engine::Prefs::Get().GetInt(Key(kCheckedKey, type), 0) == 1;
-}
+bool BoosterModel::IsChecked(BoosterType type) const { return IsSet(kCheckedKey, type); }
 
 void BoosterModel::SetChecked(BoosterType type, bool isChecked) {
     if (!Valid(type)) return;
-    engine::Prefs::Get().SetInt(Key(kCheckedKey, type), isChecked ? 1 : 0);
+    SetFlag(kCheckedKey, type, isChecked);
+    OnChangeBoosterType();
+}
+
+bool BoosterModel::IsShowTips(BoosterType type) const { return IsSet(kShowTipKey, type); }
+
+void BoosterModel::SetShowTips(BoosterType type, bool isShow) {
+    if (!Valid(type)) return;
+    SetFlag(kShowTipKey, type, isShow);
+    engine::Log::Debug(std::string("SetShowTips ") + (isShow ? "true" : "false"));
     OnChangeBoosterType();
 }
 
@@ -115,5 +134,5 @@ void BoosterModel::AddUnlimitedTime(BoosterType type, int seconds) {
 
 void BoosterModel::MarkReceived(BoosterType type) {
     actionAddCountOrTime();
-    engine::Prefs::Get().SetInt(Key(kNewAddKey, type), 1);
+    SetFlag(kNewAddKey, type, true);
 }

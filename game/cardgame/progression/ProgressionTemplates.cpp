@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiBuilder.h"
 #include "game/app/PanelTemplate.h"
+#include "game/cardgame/progression/LivesTemplates.h"
 #include "game/cardgame/progression/UIGameEnd.h"
 #include "game/cardgame/progression/UILevelCompleted.h"
 #include "game/cardgame/progression/UIPassedFirst.h"
@@ -45,6 +46,7 @@ void ResultPanel(T& panel) {
 } // namespace
 
 void ProgressionTemplates::Register() {
+    LivesTemplates::Register();
     PanelTemplate::Register<UIPlay>(UIPanelType::UIPlay, PlayPanel);
     PanelTemplate::Register<UIPassedFirst>(UIPanelType::UIPassedFirst, ResultPanel<UIPassedFirst>);
     PanelTemplate::Register<UILevelCompleted>(UIPanelType::UILevelCompleted, ResultPanel<UILevelCompleted>);

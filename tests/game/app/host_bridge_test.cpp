@@ -30,6 +30,7 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/UIAddMoves.h"
 #include "game/cardgame/progression/UIGameEnd.h"
+#include "game/cardgame/progression/LivesModel.h"
 #include "game/cardgame/progression/UILives.h"
 #include "game/cardgame/progression/UIPlay.h"
 #include "game/cardgame/progression/UIRetryBooster.h"
@@ -309,8 +310,12 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
          }},
         {VideoResquet::failed_get_points, open(UIPanelType::UIGameEnd),
          [] { EXPECT_TRUE(PanelOf<UIGameEnd>(UIPanelType::UIGameEnd)->isFailedFreebiesTaken); }},
-        {VideoResquet::get_one_life, open(UIPanelType::UILives),
-         [] { EXPECT_EQ(PanelOf<UILives>(UIPanelType::UILives)->videoLivesWon, 1); }},
+        {VideoResquet::get_one_life,
+         [] {
+             LivesModel::Instance().SetCurrentLives(2);
+             Panels().OpenPanel(UIPanelType::UILives);
+         },
+         [] { EXPECT_EQ(LivesModel::Instance().CurrentLives(), 3); }},
         {VideoResquet::double_idle_cash, open(UIPanelType::UIIdleSeeds),
          [] { EXPECT_TRUE(PanelOf<UIIdleSeeds>(UIPanelType::UIIdleSeeds)->isRewardDoubled); }},
         {VideoResquet::double_output_by_rain, open(UIPanelType::UIMakeItRain),
@@ -518,11 +523,12 @@ TEST_F(HostBridgeTest, RewardForAClosedPanelGoesToTheModelOrIsDropped) {
     EXPECT_NEAR(VideoDoubleModelFarm::Instance().GetDoubleLeftTime(), 4 * 3600, 1);
 
     // Opened and closed again: its instance exists but is not open.
+    LivesModel::Instance().SetCurrentLives(2);
     UILives* lives = Open<UILives>(UIPanelType::UILives);
     Panels().ClosePanel();
     ASSERT_EQ(UILives::Instance(), lives);
     WatchVideo(VideoResquet::get_one_life);
-    EXPECT_EQ(lives->videoLivesWon, 0);
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), 2);
     EXPECT_TRUE(Logged("get_one_life came while UILives is not open"));
 
     // Destroyed with its scene: no instance at all.

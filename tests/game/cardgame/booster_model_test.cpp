@@ -61,6 +61,45 @@ TEST_F(BoosterModelTest, UnlimitedUseCountsFromNowOrFromARunningEnd) {
     EXPECT_EQ(model().GetUnlimitedLeftTime(BoosterType::Turnover), 60) << "an expired end counts from now";
 }
 
+// Each booster unlocks once the level of its number is won; its gift and price come with it.
+TEST_F(BoosterModelTest, EachBoosterHasItsUnlockLevelGiftAndPrice) {
+    struct Row {
+        BoosterType type;
+        int unlock, free, price;
+    };
+    const Row rows[] = {
+        {BoosterType::Turnover, 3, 3, 100}, {BoosterType::Add3Cards, 8, 3, 100}, {BoosterType::AddJoker, 19, 3, 100},
+        {BoosterType::Wild, 6, 2, 180},     {BoosterType::Fireworks, 16, 1, 580}, {BoosterType::Undo, 1, 3, 100},
+        {BoosterType::Add5Cards, 1, 3, 180},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(BoosterTypeName(r.type)));
+        LevelDataManager::Instance().SetOpenLevelsCount(r.unlock);
+        EXPECT_FALSE(model().IsUnLocked(r.type) && r.unlock > 1) << "its level open but not won";
+        LevelDataManager::Instance().SetOpenLevelsCount(r.unlock + 1);
+        EXPECT_TRUE(model().IsUnLocked(r.type));
+        EXPECT_EQ(BoosterModel::GetFreeCount(r.type), r.free);
+        EXPECT_EQ(BoosterModel::GetPrice(r.type), r.price);
+        EXPECT_EQ(BoosterModel::GetValuationType(r.type), 0) << "paid in coins";
+    }
+}
+
+TEST_F(BoosterModelTest, TipAndNewAddedFlagsAreStoredAndTipsAnnounced) {
+    model().SetShowTips(BoosterType::Wild, true);
+    EXPECT_TRUE(model().IsShowTips(BoosterType::Wild));
+    EXPECT_EQ(selectionEvents, 1);
+    EXPECT_TRUE(Logged("SetShowTips true"));
+    model().SetShowTips(BoosterType::Wild, false);
+    EXPECT_FALSE(model().IsShowTips(BoosterType::Wild));
+
+    model().AddUnlimitedTime(BoosterType::Add3Cards, 60);
+    EXPECT_TRUE(model().IsBoosterNewAdded(BoosterType::Add3Cards));
+    EXPECT_FALSE(model().IsBoosterNewAdded(BoosterType::Undo));
+    model().SetBoosterNewAddedRead(BoosterType::Add3Cards);
+    EXPECT_FALSE(model().IsBoosterNewAdded(BoosterType::Add3Cards));
+    EXPECT_EQ(Stored(BoosterModel::kNewAddKey, "Add3Cards"), 0);
+}
+
 TEST_F(BoosterModelTest, UnlockedOnceItsLevelIsWon) {
     LevelDataManager::Instance().SetOpenLevelsCount(4);
     EXPECT_TRUE(model().IsUnLocked(BoosterType::Turnover));
