@@ -7,6 +7,8 @@
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
 #include "game/mall/management/BoosterDataManager.h"
+#include "game/mall/management/ChestModel.h"
+#include "game/mall/management/CollectibleModel.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/ElevatorDataManager.h"
 #include "game/mall/simulation/ElevatorManagerModel.h"
@@ -26,7 +28,9 @@ void GameManager::Start() {
     if (!data.IsGuideFinish(GUIDE_TYPE::open_first_store)) {
         data.SetGuideReady(GUIDE_TYPE::open_first_store, true);
         Language::InitOnlyOnce();
+        CollectibleModel::InitOnce();
     }
+    ChestModel::FinishPendingOpen();
     RefreshRosters();
 }
 

@@ -21,7 +21,7 @@
 #include "game/liveops/DailyBoosterWheelModel.h"
 #include "game/liveops/JackpotModle.h"
 #include "game/liveops/WinMovesWheelModel.h"
-#include "game/mall/management/ResearchModel.h"
+#include "game/mall/management/AdBoostModel.h"
 #include "game/shop/ItemRateModel.h"
 #include "game/shop/PiggyBankModel.h"
 
@@ -33,17 +33,6 @@ constexpr std::string_view kDeltaKey = "phone_net_time_delta";
 constexpr std::string_view kDailyStartKey = "dailyStartTime";
 
 std::string AwayKey(int cash, int buiding) { return MallKey::Of("left_buiding_time_", cash, buiding); }
-std::string BoostStartKey(int cash, int buiding) { return MallKey::Of("v_start_time_", cash, buiding); }
-std::string BoostTotalKey(int cash, int buiding) { return MallKey::Of("v_total_time_", cash, buiding); }
-
-// Blue research items that lengthen each video's boost and raise the boost's maximum.
-constexpr int kBlueTree = 1;
-constexpr int kBoostHoursItem = 1;
-constexpr int kBoostMaxItem = 3;
-
-double BlueResearchFactor(int item) { return 1.0 + ResearchModel::Instance().GetCurrentPercentage(kBlueTree, item) / 100.0; }
-
-Ticks HoursToTicks(double hours) { return engine::SecondsToTicks(hours * 3600.0); }
 
 } // namespace
 
@@ -177,35 +166,7 @@ float TimeManager::GetLeftBuidingDeltaTime(int cash, int buiding) {
 }
 
 double TimeManager::GetVideoBoosterTimeLeftSeconds(int cash, int buiding) {
-    const TimeManager* clock = Instance();
-    const Ticks start = TickPrefs::Get(BoostStartKey(cash, buiding));
-    const Ticks total = TickPrefs::Get(BoostTotalKey(cash, buiding));
-    if (!clock || start < 0 || total < 0) return 0;
-    const DateTime end = DateTime(start).AddTicks(total);
-    return end > clock->dateTime ? end.SecondsSince(clock->dateTime) : 0;
+    return AdBoostModel::GetTimeLeftSeconds(cash, buiding);
 }
 
-void TimeManager::AddVideoBoosterTime(int cash, int buiding) {
-    const TimeManager* clock = Instance();
-    if (!clock) {
-        engine::Log::Warning("Ad boost added before the game clock exists; ignored");
-        return;
-    }
-    const Ticks now = clock->dateTime.ticks();
-    const Ticks perVideo = HoursToTicks(kBoostHoursPerVideo * BlueResearchFactor(kBoostHoursItem));
-    const Ticks cap = HoursToTicks(kBoostMaxHours * BlueResearchFactor(kBoostMaxItem));
-    const double left = GetVideoBoosterTimeLeftSeconds(cash, buiding);
-    Ticks start = TickPrefs::Get(BoostStartKey(cash, buiding));
-    Ticks total = TickPrefs::Get(BoostTotalKey(cash, buiding));
-    if (left <= 0) {
-        start = now;
-        total = perVideo;
-    } else if (engine::SecondsToTicks(left) + perVideo <= cap) {
-        total += perVideo;
-    } else {
-        start = now;
-        total = cap;
-    }
-    TickPrefs::Set(BoostStartKey(cash, buiding), start);
-    TickPrefs::Set(BoostTotalKey(cash, buiding), total);
-}
+void TimeManager::AddVideoBoosterTime(int cash, int buiding) { AdBoostModel::AddVideo(cash, buiding); }

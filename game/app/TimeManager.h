@@ -24,8 +24,6 @@ public:
     static constexpr std::int64_t kResumeMaxSeconds = 365LL * 24 * 3600;
     static constexpr float kAwayMaxSeconds = 604800;
     static constexpr double kDaySeconds = 86400;
-    static constexpr double kBoostHoursPerVideo = 4;
-    static constexpr double kBoostMaxHours = 32;
 
     static void CreatTimeManager();
     static TimeManager* Instance() { return _instance.Get(); }

@@ -1,5 +1,6 @@
 #include "game/mall/simulation/MallTemplates.h"
 
+#include "game/mall/management/MallMetaPanels.h"
 #include "game/mall/simulation/ElevatorTemplate.h"
 #include "game/mall/simulation/FloorTemplate.h"
 #include "game/mall/simulation/MallFigures.h"
@@ -14,4 +15,5 @@ void MallTemplates::Register() {
     WarehouseTemplate::Register();
     MallTower::Register();
     MallFigures::Register();
+    MallMetaPanels::Register();
 }
