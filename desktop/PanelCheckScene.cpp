@@ -75,6 +75,7 @@ const Check kChecks[] = {
          while (lives.CurrentLives() > lives.MaxLives() - 2) lives.SubtracALife();
          Open(UIPanelType::UILives);
      }},
+    {"break_heart", [] { Open(UIPanelType::UIBreakHeart); }},
     {"toast",
      [] {
          Open(UIPanelType::UISettingSolitaire);

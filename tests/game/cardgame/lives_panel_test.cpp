@@ -4,14 +4,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/host/Game.h"
 #include "engine/host/ScriptedHost.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppTemplates.h"
+#include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/SystemPorting.h"
@@ -20,8 +25,12 @@
 #include "game/app/UIRootView.h"
 #include "game/app/UISuccessfulSolitaire.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/InventoryHeartItem.h"
 #include "game/cardgame/progression/LivesModel.h"
+#include "game/cardgame/progression/LivesTemplates.h"
+#include "game/cardgame/progression/TopLivesItem.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
+#include "game/cardgame/progression/UIBreakHeart.h"
 #include "game/cardgame/progression/UILives.h"
 #include "support/GameFixture.h"
 
@@ -232,6 +241,56 @@ TEST_F(LivesPanelTest, ClosingWithALifeOpensThePlayPanelForTheWantedLevel) {
     p = OpenLives();
     CloseAndSettle(*p);
     EXPECT_FALSE(IsOpen(K::UIPlay)) << "opened from the lives widget, it leads nowhere";
+}
+
+TEST_F(LivesPanelTest, TheWidgetsShowCountAndCountdownOrTheUnlimitedTime) {
+    Start([this] { StoreLives(3, 600); });
+    auto* top = engine::Resources::Instantiate(LivesTemplates::kTopLives)->GetComponent<TopLivesItem>();
+    auto* row = engine::GameObject::Create("row")->AddComponent<InventoryHeartItem>();
+    row->text = engine::Ref<engine::Text>(engine::GameObject::Create("text", row->gameObject())->AddComponent<engine::Text>());
+    auto* unlimitedRow = engine::GameObject::Create("unlimitedRow")->AddComponent<InventoryHeartItem>();
+    unlimitedRow->isUnlimited = true;
+    unlimitedRow->text =
+        engine::Ref<engine::Text>(engine::GameObject::Create("text", unlimitedRow->gameObject())->AddComponent<engine::Text>());
+    Frames(1);
+    EXPECT_EQ(top->textLivesCount->text(), "3");
+    EXPECT_EQ(top->textCountDown->text(), "20:00");
+    EXPECT_FALSE(top->textUnlimited->activeSelf());
+    EXPECT_EQ(row->text->text(), "3/5");
+
+    Lives().AddUnlimitedLivesTime(25 * 3600 + 61);
+    RunFor(1.0f);
+    EXPECT_EQ(top->textCountDown->text(), "25:01:01");
+    EXPECT_TRUE(top->textUnlimited->activeSelf());
+    EXPECT_FALSE(top->textLivesCount->gameObject()->activeSelf());
+    unlimitedRow->RefreshContent();
+    EXPECT_EQ(unlimitedRow->text->text(), "1d 1h ");
+
+    top->OnButtonLivesTaped();
+    EXPECT_TRUE(IsOpen(K::UILives));
+}
+
+TEST_F(LivesPanelTest, TheBrokenHeartBurstsWithItsSoundAndClosesItself) {
+    auto audio = std::make_shared<engine::NullAudio>();
+    engine::Audio::Set(audio);
+    AudioManager::CreatAudioManager();
+    Panels().OpenPanel(K::UIBreakHeart);
+    auto* p = dynamic_cast<UIBreakHeart*>(Panels().GetPanel(K::UIBreakHeart));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sg->CurrentAnimation(0), UIBreakHeart::kAnimation);
+    const auto bursts = [&] {
+        int n = 0;
+        for (const auto& play : audio->Plays()) n += play.clip == "balloon_bust";
+        return n;
+    };
+    RunFor(1.3f);
+    EXPECT_EQ(bursts(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(bursts(), 1);
+    EXPECT_TRUE(UIManager::IsShowing(p));
+    RunFor(0.6f);
+    EXPECT_FALSE(UIManager::IsShowing(p)) << "closed by itself once the burst is over";
+    EXPECT_FALSE(p->sg->gameObject()->activeSelf());
 }
 
 } // namespace
