@@ -1,5 +1,8 @@
 #include "game/cardgame/progression/BoosterModel.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/DeviceClock.h"
@@ -85,11 +88,14 @@ int BoosterModel::GetCount(BoosterType type) const {
 
 bool BoosterModel::ChangeCount(BoosterType type, int count, bool isBonus) {
     if (!Valid(type)) return false;
-    const int n = GetCount(type) + count;
-    const bool changed = n >= 0;
+    const int64_t n = static_cast<int64_t>(GetCount(type)) + count;
+    const bool changed = n >= 0 && n <= std::numeric_limits<int>::max();
     if (changed) {
-        engine::Prefs::Get().SetInt(Key(kCountKey, type), n);
+        engine::Prefs::Get().SetInt(Key(kCountKey, type), static_cast<int>(n));
         if (n == 0) SetChecked(type, false);
+    } else if (n > 0) {
+        engine::Log::Warning("BoosterModel: " + std::string(BoosterTypeName(type)) + " count would pass the largest count; "
+                             "left as it was");
     }
     if (count > 0 && isBonus) MarkReceived(type);
     return changed;

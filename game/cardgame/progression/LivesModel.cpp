@@ -1,6 +1,7 @@
 #include "game/cardgame/progression/LivesModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -58,8 +59,8 @@ void LivesModel::SetMaxLives(int lives) {
 }
 
 void LivesModel::AddLives(int lives) {
-    StoreLives(currentLives + lives);
-    if (currentLives >= maxLives) Fill();
+    const int64_t sum = static_cast<int64_t>(currentLives) + lives;
+    SetCurrentLives(static_cast<int>(std::clamp<int64_t>(sum, 0, maxLives)));
 }
 
 bool LivesModel::SubtracALife() {

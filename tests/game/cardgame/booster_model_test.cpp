@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/io/Prefs.h"
@@ -39,6 +40,8 @@ TEST_F(BoosterModelTest, CountsNeverGoBelowZeroAndBonusGrantsAreAnnounced) {
     EXPECT_EQ(receivedEvents, 1);
     EXPECT_EQ(Stored(BoosterModel::kNewAddKey, "Fireworks"), 1);
     EXPECT_EQ(model().GetCount(BoosterType::Fireworks), 2);
+    EXPECT_FALSE(model().ChangeCount(BoosterType::Fireworks, std::numeric_limits<int>::max(), false));
+    EXPECT_EQ(model().GetCount(BoosterType::Fireworks), 2) << "a count that would wrap round is refused";
 
     model().ChangeCount(BoosterType::Turnover, 1, false);
     model().SetChecked(BoosterType::Turnover, true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -152,6 +153,13 @@ TEST_F(LivesModelTest, GrantsStopAtTheMaximumAndEndThePeriod) {
     EXPECT_EQ(Lives().CurrentLives(), 5);
     EXPECT_EQ(Anchor(), 0);
     EXPECT_EQ(Lives().passedSeconds, -1);
+
+    // Grants out of all measure neither wrap round nor leave lives that never grow back.
+    Lives().AddLives(std::numeric_limits<int>::max());
+    EXPECT_EQ(Lives().CurrentLives(), 5);
+    Lives().AddLives(-9);
+    EXPECT_EQ(Lives().CurrentLives(), 0);
+    EXPECT_EQ(Anchor(), Now());
 }
 
 TEST_F(LivesModelTest, TheMaximumRisesToEightAndFillsTheLivesWithoutAStaleAnchor) {
