@@ -141,6 +141,22 @@ TEST(Window, TheFinishViewShowsTheLevelEndPanelOverTheDimmedBanner) {
     EXPECT_LT(banner.r, 0.6f) << "the view's banner lies under the mask";
 }
 
+// The lives panel two lives short: the heart, the blue video offer and the green coin offers
+// usable, the bonus offer with an empty stock greyed.
+TEST(Window, TheLivesPanelShowsItsOffersAndGreysTheOneThatCannotBeTaken) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 40 --scene lives", "lives");
+    ASSERT_GT(img.width(), 100);
+    const engine::Color heart = At(img, -40, 270);
+    EXPECT_GT(heart.r, heart.g + 0.3f) << "the red heart";
+    const engine::Color watch = At(img, 250, 70);
+    EXPECT_GT(watch.b, watch.r + 0.3f) << "the blue Watch button";
+    const engine::Color refill = At(img, 250, -46);
+    EXPECT_GT(refill.g, refill.r + 0.2f) << "the green price button";
+    const engine::Color use = At(img, 250, -394);
+    EXPECT_LT(use.b, watch.b - 0.1f) << "the bonus button greyed";
+}
+
 struct GameRun {
     int code = -1;
     std::string output;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Game.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppTemplates.h"
@@ -65,7 +66,12 @@ TEST_F(LivesOnTheHomeView, TheWidgetCountsDownAndItsPanelGivesALifeForAVideo) {
     const std::string shown = widget->textCountDown->text();
     EXPECT_TRUE(shown == "29:58" || shown == "29:57") << shown;
 
-    widget->GetComponent<engine::Button>()->Press();
+    // A tap where the widget is drawn reaches it: nothing of the home view lies over it.
+    const engine::Rect r = widget->transform().WorldRect();
+    const engine::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    engine::Input::FeedPointerDown(at);
+    Frames(1);
+    engine::Input::FeedPointerUp(at);
     RunFor(0.5f);
     auto* panel = dynamic_cast<UILives*>(UIManager::Instance().GetPanel(UIPanelType::UILives));
     ASSERT_NE(panel, nullptr);
