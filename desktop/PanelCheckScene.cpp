@@ -23,6 +23,7 @@
 #include "game/app/UITips.h"
 #include "game/app/ViewFinishController.h"
 #include "game/cardgame/progression/LivesModel.h"
+#include "game/cardgame/board/LevelDataManager.h"
 
 using namespace engine;
 
@@ -94,9 +95,33 @@ void RegisterOnTheHomeView(const char* scene, std::function<void()> then) {
     });
 }
 
+// A player some way along the path: levels won with their stars, the last one won after a loss.
+void PlayerPartWay() {
+    LevelDataManager& levels = LevelDataManager::Instance();
+    constexpr int kOpen = 23;
+    for (int level = 1; level < kOpen; ++level) {
+        levels.AddOneLevelPlayTimes(level);
+        levels.AddOneLevelWinTimes(level);
+        levels.SetLevelStarCount(level, 1 + level % 3);
+        levels.SetStarCollected(level);
+    }
+    levels.SetOpenLevelsCount(kOpen);
+}
+
 } // namespace
 
 void PanelCheckScene::Register() {
+    // The home view's level map of a player part of the way along it.
+    SceneManager::Get().Register("level_map", [] {
+        PlayerPartWay();
+        SceneManager::Get().LoadScene(GameScenes::kGame);
+    });
+    // The play panel of the highest open level over the home view.
+    RegisterOnTheHomeView("play_panel", [] {
+        LevelDataManager::Instance().SetCurrentLevel(LevelDataManager::Instance().OpenLevelsCount());
+        Open(UIPanelType::UIPlay);
+    });
+    RegisterOnTheHomeView("booster_store", [] { Open(UIPanelType::UIBoosterStore); });
     // The game as it starts, with the home view's settings opened once the opening curtain is up.
     RegisterOnTheHomeView("settings_home", [] { UISettingSolitaire::OpenFromMap(); });
     // The game as it starts, switched to the level-finished view with its queue's panel on top.

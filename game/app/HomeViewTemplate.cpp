@@ -9,11 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UICoordinates.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/app/HomeLevelBadge.h"
 #include "game/app/MapUIController.h"
 #include "game/app/ViewMapController.h"
 #include "game/app/ViewWidgets.h"
 #include "game/cardgame/progression/LivesTemplates.h"
+#include "game/cardgame/progression/ScrollLevelMap.h"
+#include "game/cardgame/progression/ScrollLevelMapTemplate.h"
 #include "game/farm/MapFarm.h"
 #include "game/mall/simulation/MallEntrance.h"
 
@@ -27,8 +28,6 @@ constexpr int kTextMap = 327;
 constexpr int kTextStore = 62;
 
 constexpr float kBarHeight = 168;
-// The map's first stop, where the next level's number shows.
-constexpr Vec2 kNextStop{128, -269};
 constexpr Vec2 kBarButton{150, 140};
 
 // The view's own clips: the shovel tool's check state shows on the map.
@@ -82,11 +81,7 @@ GameObject* Build(GameObject* parent) {
     // Shown by the view switch, once its fields are set.
     root->SetActive(false);
     UiBuilder::Sprite("bg_home", root, {0, 0}, UICoordinates::Size(), "background");
-    GameObject* map = UiBuilder::Sprite("home_map", root, {0, 90}, {720, 760}, "map")->gameObject();
-    Text* next = UiBuilder::Label(map, "", kNextStop, {110, 80}, Text::kTitleSize, PaletteRole::TextOnButton);
-    UiBuilder::Outlined(next);
-    next->SetRaycastTarget(false);
-    map->AddComponent<HomeLevelBadge>()->label = Ref<Text>(next);
+    ScrollLevelMap* map = ScrollLevelMapTemplate::Build(root);
     auto* farm = GameObject::Create("MapFarm", root)->AddComponent<MapFarm>();
     BuildBar(root);
     MallEntrance::AddTo(root);
@@ -97,6 +92,7 @@ GameObject* Build(GameObject* parent) {
     auto* view = root->AddComponent<ViewMapController>();
     view->buttonBlocking = blocker->ref();
     farm->mapView = Ref<ViewMapController>(view);
+    map->viewMapController = Ref<ViewMapController>(view);
     return root;
 }
 

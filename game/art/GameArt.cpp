@@ -7,6 +7,7 @@
 #include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
+#include "game/art/LevelMapPainter.h"
 #include "game/art/MallPainter.h"
 #include "game/art/MascotPainter.h"
 #include "game/art/ObstaclePainter.h"
@@ -33,4 +34,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     StationPainter::Register(registry);
     MascotPainter::Register(registry);
     BoosterIconPainter::Register(registry);
+    LevelMapPainter::Register(registry);
 }

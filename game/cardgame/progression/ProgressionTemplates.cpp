@@ -3,10 +3,10 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/app/PanelTemplate.h"
 #include "game/cardgame/progression/LivesTemplates.h"
+#include "game/cardgame/progression/EntryTemplates.h"
 #include "game/cardgame/progression/UIGameEnd.h"
 #include "game/cardgame/progression/UILevelCompleted.h"
 #include "game/cardgame/progression/UIPassedFirst.h"
-#include "game/cardgame/progression/UIPlay.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -15,16 +15,6 @@ namespace {
 
 constexpr Vec2 kPanel{560, 520};
 constexpr Vec2 kButton{280, 96};
-
-void PlayPanel(UIPlay& panel) {
-    GameObject* body = PanelTemplate::Body(panel, "panel", kPanel);
-    panel.textTitle = engine::Ref<engine::Text>(PanelTemplate::Title(body));
-    PanelTemplate::CloseButton(body, panel);
-    engine::Ref<UIPlay> ref(&panel);
-    PanelTemplate::Button(body, "button_primary", "Play", {0, -150}, kButton, [ref] {
-        if (auto* p = ref.Get()) p->OnButtonPlayTaped();
-    });
-}
 
 // Title, three stars and the panel's Next.
 template <class T>
@@ -47,7 +37,7 @@ void ResultPanel(T& panel) {
 
 void ProgressionTemplates::Register() {
     LivesTemplates::Register();
-    PanelTemplate::Register<UIPlay>(UIPanelType::UIPlay, PlayPanel);
+    EntryTemplates::Register();
     PanelTemplate::Register<UIPassedFirst>(UIPanelType::UIPassedFirst, ResultPanel<UIPassedFirst>);
     PanelTemplate::Register<UILevelCompleted>(UIPanelType::UILevelCompleted, ResultPanel<UILevelCompleted>);
     PanelTemplate::Register<UIGameEnd>(UIPanelType::UIGameEnd, ResultPanel<UIGameEnd>);
