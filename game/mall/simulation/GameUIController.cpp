@@ -19,6 +19,7 @@
 #include "game/app/UIManager.h"
 #include "game/liveops/FreeCoins.h"
 #include "game/mall/management/UIIdleCashOffer.h"
+#include "game/mall/management/PrestigeModel.h"
 #include "game/mall/management/UIPrestige.h"
 #include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/AwayIncome.h"
@@ -108,9 +109,8 @@ void GameUIController::Start() {
 }
 
 void GameUIController::CelebratePrestige() {
-    DataManager& data = DataManager::Instance();
-    if (prestige < 1 || data.IsPrestigeCoinsAdded(cashType, building, prestige)) return;
-    data.SetPrestigeCoinsAdded(cashType, building, prestige);
+    // The reward is paid here with its flag; the pop-up only shows it.
+    if (!PrestigeModel::AwardSuccess(cashType, building, prestige)) return;
     Open(UIPanelType::UIPrestigeSuccessful);
 }
 
