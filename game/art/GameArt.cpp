@@ -8,6 +8,7 @@
 #include "game/art/CardPainter.h"
 #include "game/art/IconPainter.h"
 #include "game/art/LevelMapPainter.h"
+#include "game/art/LivesPainter.h"
 #include "game/art/MallPainter.h"
 #include "game/art/MascotPainter.h"
 #include "game/art/ObstaclePainter.h"
@@ -35,4 +36,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     MascotPainter::Register(registry);
     BoosterIconPainter::Register(registry);
     LevelMapPainter::Register(registry);
+    LivesPainter::Register(registry);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -163,31 +164,47 @@ void LivesPanel(UILives& panel) {
     panel.textLeftBonusLives = Ref<Text>(left);
 }
 
+// The stand-in for the burst: the heart trembles, then breaks along its crack and the two
+// halves fly apart, turning, as the sound bursts.
+void PlayBurst(GameObject* heart) {
+    constexpr float kTremble = UIBreakHeart::kBreakSoundSeconds;
+    constexpr float kFly = UIBreakHeart::kFinishSeconds - UIBreakHeart::kBreakSoundSeconds;
+    GameObject* whole = heart->FindChild("whole");
+    GameObject* halves[2] = {heart->FindChild("left"), heart->FindChild("right")};
+    if (!whole || !halves[0] || !halves[1]) return;
+    whole->SetActive(true);
+    whole->transform().SetLocalPosition({0, 0, 0});
+    Tweens::DOPunchPosition(whole->transform(), {10, 0, 0}, kTremble, 18);
+    for (GameObject* half : halves) half->SetActive(false);
+    Tweens::DelayedCall(heart, kTremble, [whole = whole->ref(), left = halves[0]->ref(), right = halves[1]->ref()] {
+        if (GameObject* w = whole.Get()) w->SetActive(false);
+        const float side[2] = {-1, 1};
+        const Ref<GameObject> parts[2] = {left, right};
+        for (int i = 0; i < 2; ++i) {
+            GameObject* half = parts[i].Get();
+            if (!half) continue;
+            half->SetActive(true);
+            Transform& t = half->transform();
+            t.SetLocalPosition({0, 0, 0});
+            t.SetLocalRotation(0);
+            Tweens::DOLocalMove(t, {side[i] * 90, -50, 0}, kFly);
+            Tweens::DOLocalRotate(t, side[i] * -30, kFly);
+        }
+    });
+}
+
 void BreakHeartPanel(UIBreakHeart& panel) {
     GameObject* body = UiBuilder::Box("body", panel.gameObject(), {0, 0}, {400, 400});
-    Image* heart = UiBuilder::Sprite("icon_heart", body, {0, 0}, {260, 260}, "sg");
-    heart->SetRaycastTarget(false);
-    auto* skeleton = heart->gameObject()->AddComponent<SkeletonAnimation>();
+    GameObject* heart = UiBuilder::Box("sg", body, {0, 0}, {260, 260});
+    for (const auto& [name, sprite] : {std::pair{"whole", "icon_heart"}, std::pair{"left", "heart_half_left"},
+                                       std::pair{"right", "heart_half_right"}})
+        UiBuilder::Sprite(sprite, heart, {0, 0}, {260, 260}, name)->SetRaycastTarget(false);
+    auto* skeleton = heart->AddComponent<SkeletonAnimation>();
     skeleton->DefineAnimation(UIBreakHeart::kAnimation, UIBreakHeart::kFinishSeconds);
-    // The stand-in for the burst: the heart trembles, then swells and fades as it bursts.
-    skeleton->started.Add(skeleton, [ref = Ref<Image>(heart)](TrackEntry&) {
-        Image* h = ref.Get();
-        if (!h) return;
-        Transform& t = h->transform();
-        t.SetLocalScale(1.0f);
-        h->SetAlpha(1);
-        Tweens::DOPunchPosition(t, {14, 0, 0}, UIBreakHeart::kBreakSoundSeconds, 18);
-        Tweens::DelayedCall(h, UIBreakHeart::kBreakSoundSeconds, [ref] {
-            if (Image* burst = ref.Get()) {
-                Tweens::DOScale(burst->transform(), 1.5f, UIBreakHeart::kFinishSeconds - UIBreakHeart::kBreakSoundSeconds);
-                Tweens::Float(burst, 1, 0, UIBreakHeart::kFinishSeconds - UIBreakHeart::kBreakSoundSeconds,
-                              [ref](float a) {
-                                  if (Image* i = ref.Get()) i->SetAlpha(a);
-                              });
-            }
-        });
+    skeleton->started.Add(skeleton, [ref = heart->ref()](TrackEntry&) {
+        if (GameObject* h = ref.Get()) PlayBurst(h);
     });
-    heart->gameObject()->SetActive(false);
+    heart->SetActive(false);
     panel.sg = Ref<SkeletonAnimation>(skeleton);
 }
 
