@@ -24,6 +24,7 @@
 #include "game/app/ViewFinishController.h"
 #include "game/cardgame/progression/LivesModel.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/BoosterModel.h"
 
 using namespace engine;
 
@@ -86,8 +87,9 @@ const Check kChecks[] = {
 };
 
 // A check screen that starts the game and does `then` once the home view has settled.
-void RegisterOnTheHomeView(const char* scene, std::function<void()> then) {
-    SceneManager::Get().Register(scene, [scene, then] {
+void RegisterOnTheHomeView(const char* scene, std::function<void()> then, std::function<void()> before = {}) {
+    SceneManager::Get().Register(scene, [scene, then, before] {
+        if (before) before();
         GameObject* waiter = GameObject::Create(std::string(scene) + "_check");
         GameObject::DontDestroyOnLoad(waiter);
         Tweens::DelayedCall(waiter, kHomeSettle, then);
@@ -117,10 +119,17 @@ void PanelCheckScene::Register() {
         SceneManager::Get().LoadScene(GameScenes::kGame);
     });
     // The play panel of the highest open level over the home view.
-    RegisterOnTheHomeView("play_panel", [] {
-        LevelDataManager::Instance().SetCurrentLevel(LevelDataManager::Instance().OpenLevelsCount());
-        Open(UIPanelType::UIPlay);
-    });
+    RegisterOnTheHomeView(
+        "play_panel",
+        [] {
+            LevelDataManager::Instance().SetCurrentLevel(LevelDataManager::Instance().OpenLevelsCount());
+            Open(UIPanelType::UIPlay);
+        },
+        [] {
+            PlayerPartWay();
+            BoosterModel::Instance().ChangeCount(BoosterType::Turnover, 2, false);
+            BoosterModel::Instance().SetChecked(BoosterType::Turnover, true);
+        });
     RegisterOnTheHomeView("booster_store", [] { Open(UIPanelType::UIBoosterStore); });
     // The game as it starts, with the home view's settings opened once the opening curtain is up.
     RegisterOnTheHomeView("settings_home", [] { UISettingSolitaire::OpenFromMap(); });

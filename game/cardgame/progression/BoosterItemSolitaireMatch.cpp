@@ -1,10 +1,8 @@
 #include "game/cardgame/progression/BoosterItemSolitaireMatch.h"
 
 #include "engine/core/Log.h"
-#include "game/app/AudioManager.h"
-#include "game/app/DataManager.h"
 #include "game/app/UIManager.h"
-#include "game/app/Utility.h"
+#include "game/app/UISound.h"
 #include "game/cardgame/board/BoardBoosters.h"
 #include "game/cardgame/board/BoardUndo.h"
 #include "game/cardgame/board/GameCharacter.h"
@@ -12,82 +10,35 @@
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/UIAddMoves.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (auto* o = obj.Get()) o->SetActive(on);
-}
-
-} // namespace
-
-void BoosterItemSolitaireMatch::Awake() {
-    if (auto* b = buttonBooster.Get()) b->onClick.Add(this, [this] { OnButtonBoosterTyped(); });
-}
-
 void BoosterItemSolitaireMatch::OnEnable() {
     BoosterModel& model = BoosterModel::Instance();
-    if (isInGameUse) {
-        model.SetChecked(type, false);
-        Show(objUIMask, false);
-    }
-    changed = model.OnChangeBoosterType.Subscribe([this] { OnBoosterChanged(); });
     received = model.actionAddCountOrTime.Subscribe([this] { RefreshContent(); });
     if (type == BoosterType::Undo) {
         undoPermission = SolitaireMatchUndo::canUndoChanged.Subscribe([this] { RefreshButtonEnable(); });
         undoStack = SolitaireMatchUndo::actionChange.Subscribe([this] { RefreshButtonEnable(); });
     }
-    RefreshContent();
+    BoosterButton::OnEnable();
 }
 
 void BoosterItemSolitaireMatch::OnDisable() {
-    changed.Reset();
+    BoosterButton::OnDisable();
     received.Reset();
     undoPermission.Reset();
     undoStack.Reset();
 }
 
-void BoosterItemSolitaireMatch::SetUsable(bool usable, bool grey) {
-    if (auto* b = buttonBooster.Get()) b->SetInteractable(usable);
-    if (auto* img = booterItemsImage.Get()) img->SetColor(grey ? engine::Color(0.55f, 0.55f, 0.55f, 1) : engine::Color::White());
+std::string BoosterItemSolitaireMatch::CountText(int count) const {
+    return (type == BoosterType::Undo ? "X" : "") + std::to_string(count);
 }
 
 void BoosterItemSolitaireMatch::RefreshContent() {
-    BoosterModel& model = BoosterModel::Instance();
-    if (!model.IsUnLocked(type)) {
-        SetUsable(false, true);
-        Show(objUnlimited, false);
-        Show(haveBooster, false);
-        Show(noBoooster, false);
-        return;
-    }
-    const int unlimited = model.GetUnlimitedLeftTime(type);
-    const int count = model.GetCount(type);
-    Show(objUnlimited, unlimited >= 1);
-    Show(haveBooster, unlimited < 1 && count > 0);
-    Show(noBoooster, unlimited < 1 && count <= 0);
-    if (unlimited >= 1) {
-        if (auto* t = textUnlimitedTime.Get()) t->SetText(Utility::GetTimeSting(static_cast<float>(unlimited)));
-        SetUsable(false, false);
-        return;
-    }
-    SetUsable(true, false);
-    if (count > 0) {
-        if (auto* t = textHaveCount.Get())
-            t->SetText((type == BoosterType::Undo ? "X" : "") + std::to_string(count));
-    } else {
-        if (auto* t = textNoPrice.Get()) t->SetText(std::to_string(BoosterModel::GetPrice(type)));
-        Show(objNoCoins, true);
-    }
-    if (type == BoosterType::Undo) RefreshButtonEnable();
+    BoosterButton::RefreshContent();
+    const BoosterModel& model = BoosterModel::Instance();
+    if (type == BoosterType::Undo && model.IsUnLocked(type) && model.GetUnlimitedLeftTime(type) < 1) RefreshButtonEnable();
 }
 
 void BoosterItemSolitaireMatch::RefreshButtonEnable() {
     if (auto* b = buttonBooster.Get()) b->SetInteractable(SolitaireMatchUndo::CanUndoNow());
-}
-
-void BoosterItemSolitaireMatch::OnBoosterChanged() {
-    if (isInGameUse) Show(objUIMask, BoosterModel::Instance().IsChecked(type));
-    RefreshContent();
 }
 
 void BoosterItemSolitaireMatch::OnButtonBoosterTyped() {
@@ -97,14 +48,10 @@ void BoosterItemSolitaireMatch::OnButtonBoosterTyped() {
         return;
     }
     if (model.GetUnlimitedLeftTime(type) > 0) return;
-    if (auto* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
+    UISound::ButtonTaped();
     if (model.GetCount(type) <= 0) {
-        Show(noBoooster, true);
-        Show(haveBooster, false);
-        if (!DataManager::Instance().ChangeCoinsCount(-BoosterModel::GetPrice(type))) {
-            RefreshContent();
-            return;
-        }
+        // The level screen charges coins whatever the booster's price is kept in.
+        if (!PayOne(true)) return;
         if (isInGameUse) {
             UseBooster();
         } else {

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/PanelTemplate.h"
+#include "game/cardgame/progression/BoosterButtonTemplate.h"
+#include "game/cardgame/progression/BoosterItem.h"
 #include "game/cardgame/progression/UIBoosterStore.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
 #include "game/cardgame/progression/UIPlay.h"
@@ -38,11 +40,40 @@ const char* InLevelIcon(BoosterType type) {
     }
 }
 
+// A pre-level booster button of the play panel.
+void PlayBooster(UIPlay& panel, GameObject* body, BoosterType type, float x) {
+    const Vec2 size{140, 140};
+    GameObject* root = UiBuilder::Box(std::string("Booster").append(BoosterTypeName(type)), body, {x, 20}, size);
+    root->SetActive(false); // wired before its first refresh
+    auto* item = root->AddComponent<BoosterItem>();
+    item->type = type;
+    BoosterButtonTemplate::AddParts(root, *item, size);
+    engine::Image* tip = UiBuilder::Sprite("icon_booster_badge", root, {52, -40}, {36, 36}, "Tips");
+    tip->SetRaycastTarget(false);
+    tip->gameObject()->SetActive(false);
+    item->objTips = tip->gameObject()->ref();
+    root->SetActive(true);
+    panel.boosterItems.push_back(Ref<BoosterItem>(item));
+}
+
 void PlayPanel(UIPlay& panel) {
-    GameObject* body = PanelTemplate::Body(panel, "panel", {560, 520});
+    GameObject* body = PanelTemplate::Body(panel, "panel", {600, 560});
     panel.textTitle = Ref<Text>(PanelTemplate::Title(body));
     PanelTemplate::CloseButton(body, panel);
-    PanelTemplate::Button(body, "button_primary", "Play", {0, -150}, kButton, On(panel, &UIPlay::OnButtonPlayTaped));
+    const BoosterType boosters[] = {BoosterType::Turnover, BoosterType::Add3Cards, BoosterType::AddJoker};
+    for (int i = 0; i < 3; ++i) PlayBooster(panel, body, boosters[i], static_cast<float>(i - 1) * 170);
+    engine::Button* play =
+        PanelTemplate::Button(body, "button_primary", "", {0, -170}, kButton, On(panel, &UIPlay::OnButtonPlayTaped));
+    PanelTemplate::CardText(play->gameObject()->GetComponentInChildren<Text>(), kTextPlay);
+    panel.bottonPlay = play->gameObject()->ref();
+    engine::Button* retry =
+        PanelTemplate::Button(body, "button_secondary", "", {0, -170}, kButton, On(panel, &UIPlay::OnButtonRetryTaped));
+    Text* caption = retry->gameObject()->GetComponentInChildren<Text>();
+    PanelTemplate::CardText(caption, kTextPlay);
+    caption->transform().SetLocalPosition({30, 0, 0});
+    UiBuilder::Sprite("icon_video", retry->gameObject(), {-90, 0}, {64, 64}, "Video")->SetRaycastTarget(false);
+    retry->gameObject()->SetActive(false);
+    panel.bottonRetry = retry->gameObject()->ref();
 }
 
 // One offer row: the booster, the pack, and a buy button with the price in gems.

@@ -1,19 +1,30 @@
-// The panels between the home map and a level: the out-of-tools panel's way into the highest
-// open level and the play panel.
+// The panels between the home map and a level: the play panel with its pre-level boosters and
+// its retry offer, and the out-of-tools panel's way into the highest open level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/host/Game.h"
+#include "engine/host/ScriptedHost.h"
 #include "game/app/BottomViewsManager.h"
+#include "game/app/DataManager.h"
+#include "game/app/SystemNotify.h"
+#include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/BoosterItem.h"
+#include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/LivesModel.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
 #include "game/cardgame/progression/UILives.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
+#include "game/cardgame/progression/UIPlay.h"
 #include "support/GameScenesFixture.h"
 
 namespace {
@@ -46,10 +57,17 @@ protected:
         UIManager::Instance().OpenPanel(kind);
         return dynamic_cast<T*>(UIManager::Instance().GetPanel(kind));
     }
+    static BoosterItem* ItemOf(UIPlay& play, BoosterType type) {
+        for (const auto& b : play.boosterItems)
+            if (b.Get() && b->type == type) return b.Get();
+        return nullptr;
+    }
     static std::string TopPanel() {
         const auto open = UIManager::Instance().OpenPanels();
         return open.empty() ? "" : open.back()->gameObject()->name();
     }
+
+    std::shared_ptr<engine::ScriptedHost> host = std::make_shared<engine::ScriptedHost>();
 };
 
 TEST_F(LevelEntryTest, OutOfToolsPlayLeadsIntoTheHighestOpenLevel) {
@@ -87,6 +105,114 @@ TEST_F(LevelEntryTest, OutOfToolsPlayLeadsIntoTheHighestOpenLevel) {
         EXPECT_EQ(BottomViewsManager::Instance()->NextType == BottomViewType::ViewSolitaireMatch, straightIn);
         if (!straightIn && c.lives == 0) EXPECT_EQ(UILives::openPlayLevel, c.open);
     }
+}
+
+TEST_F(LevelEntryTest, APreLevelBoosterIsBoughtSelectedAndToggledByTaps) {
+    LevelDataManager::Instance().SetOpenLevelsCount(9);
+    DataManager::Instance().ChangeCoinsCount(150);
+    auto* play = Open<UIPlay>(UIPanelType::UIPlay);
+    ASSERT_NE(play, nullptr);
+    BoosterItem* add3 = ItemOf(*play, BoosterType::Add3Cards);
+    ASSERT_NE(add3, nullptr);
+    EXPECT_TRUE(add3->noBoooster->activeSelf());
+    EXPECT_EQ(add3->textNoPrice->text(), "100");
+
+    BoosterModel& model = BoosterModel::Instance();
+    add3->OnButtonBoosterTyped();
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 50);
+    EXPECT_EQ(model.GetCount(BoosterType::Add3Cards), 1);
+    EXPECT_TRUE(model.IsChecked(BoosterType::Add3Cards)) << "a bought booster is selected at once";
+    EXPECT_TRUE(add3->objHaveCheck->activeSelf());
+    EXPECT_FALSE(model.IsBoosterNewAdded(BoosterType::Add3Cards)) << "the player's own purchase is no gift";
+    add3->OnButtonBoosterTyped();
+    EXPECT_FALSE(model.IsChecked(BoosterType::Add3Cards));
+    EXPECT_FALSE(add3->objHaveCheck->activeSelf());
+    add3->OnButtonBoosterTyped();
+    EXPECT_TRUE(model.IsChecked(BoosterType::Add3Cards));
+    EXPECT_EQ(model.GetCount(BoosterType::Add3Cards), 1) << "toggling spends nothing";
+
+    BoosterItem* turnover = ItemOf(*play, BoosterType::Turnover);
+    model.SetShowTips(BoosterType::Turnover, true);
+    turnover->OnButtonBoosterTyped(); // 50 coins are short of 100
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 50);
+    EXPECT_EQ(model.GetCount(BoosterType::Turnover), 0);
+    EXPECT_FALSE(model.IsChecked(BoosterType::Turnover));
+    EXPECT_FALSE(model.IsShowTips(BoosterType::Turnover)) << "a tap reads the tip";
+    EXPECT_TRUE(turnover->noBoooster->activeSelf());
+}
+
+TEST_F(LevelEntryTest, PreLevelBoostersAreLockedUnlimitedOrOutOfReachInTheLevel) {
+    LevelDataManager::Instance().SetOpenLevelsCount(9); // AddJoker opens after level 19
+    BoosterModel& model = BoosterModel::Instance();
+    model.AddUnlimitedTime(BoosterType::Turnover, 3600);
+    model.ChangeCount(BoosterType::Add3Cards, 2, false);
+    auto* play = Open<UIPlay>(UIPanelType::UIPlay);
+    ASSERT_NE(play, nullptr);
+    BoosterItem* joker = ItemOf(*play, BoosterType::AddJoker);
+    EXPECT_FALSE(joker->buttonBooster->IsInteractable());
+    EXPECT_FALSE(joker->noBoooster->activeSelf());
+    EXPECT_FALSE(joker->haveBooster->activeSelf());
+    BoosterItem* turnover = ItemOf(*play, BoosterType::Turnover);
+    EXPECT_TRUE(turnover->objUnlimited->activeSelf());
+    EXPECT_FALSE(turnover->buttonBooster->IsInteractable());
+    turnover->OnButtonBoosterTyped();
+    EXPECT_FALSE(model.IsChecked(BoosterType::Turnover)) << "unlimited use needs no selection";
+    BoosterItem* add3 = ItemOf(*play, BoosterType::Add3Cards);
+    EXPECT_EQ(add3->textHaveCount->text(), "2");
+
+    play->OnButtonPlayTaped();
+    RunFor(1);
+    ASSERT_EQ(BottomViewsManager::Instance()->currentType, BottomViewType::ViewSolitaireMatch);
+    add3->OnButtonBoosterTyped();
+    EXPECT_FALSE(model.IsChecked(BoosterType::Add3Cards)) << "the level has started";
+}
+
+TEST_F(LevelEntryTest, TheRetryVideoIsOfferedAfterARetryWithAVideoPastLevelTwelveThreeTimesADay) {
+    struct Case {
+        bool retry, videoReady;
+        int open, videosToday;
+        bool offered;
+    };
+    const Case cases[] = {
+        {true, true, 20, 0, true},  {true, true, 20, 2, true},   {true, true, 20, 3, false},
+        {true, true, 12, 0, false}, {true, false, 20, 0, false}, {false, true, 20, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + " open, " + std::to_string(c.videosToday) + " videos, retry " +
+                     std::to_string(c.retry) + ", video " + std::to_string(c.videoReady));
+        FreshProcess();
+        Start();
+        LevelDataManager::Instance().SetOpenLevelsCount(c.open);
+        for (int i = 0; i < c.videosToday; ++i) UIPlay::AddTodayFreeBoosterVideoTimes();
+        SystemNotify::isVideoReady = c.videoReady;
+        UIPlay::isRetry = c.retry;
+        auto* play = Open<UIPlay>(UIPanelType::UIPlay);
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->bottonRetry->activeSelf(), c.offered);
+        EXPECT_EQ(play->bottonPlay->activeSelf(), !c.offered);
+        EXPECT_FALSE(UIPlay::isRetry) << "cleared by every opening";
+    }
+    SystemNotify::isVideoReady = false;
+}
+
+TEST_F(LevelEntryTest, PlayStartsTheLevelAndRetryAsksForTheVideo) {
+    LevelDataManager::Instance().SetOpenLevelsCount(20);
+    LevelDataManager::Instance().SetCurrentLevel(20);
+    qorvane::Game::SetHost(host);
+    auto* play = Open<UIPlay>(UIPanelType::UIPlay);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->textTitle->text(), "Level 20");
+    play->OnButtonRetryTaped();
+    Frames(1);
+    EXPECT_EQ(TopPanel(), "") << "the panel closed at once";
+    EXPECT_EQ(host->codes, std::vector<int>{SystemPorting::ANDROID_MSG_SHOW_VIDEO_AD});
+
+    play = Open<UIPlay>(UIPanelType::UIPlay);
+    play->OnButtonPlayTaped();
+    Frames(1);
+    EXPECT_EQ(TopPanel(), "");
+    EXPECT_EQ(BottomViewsManager::Instance()->NextType, BottomViewType::ViewSolitaireMatch);
+    EXPECT_NE(std::find(host->statistics.begin(), host->statistics.end(), "progress4"), host->statistics.end());
 }
 
 } // namespace
