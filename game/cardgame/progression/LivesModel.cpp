@@ -18,7 +18,7 @@ LivesModel::LivesModel() {
                              std::to_string(kDefaultMaxLives));
         stored = kDefaultMaxLives;
     }
-    SetMaxLives(stored);
+    StoreMaxLives(stored);
     const engine::Ticks anchor = GetLivesLastUsedTime();
     if (anchor == 0) {
         Fill();
@@ -54,6 +54,11 @@ void LivesModel::StoreLives(int lives) {
 }
 
 void LivesModel::SetMaxLives(int lives) {
+    StoreMaxLives(lives);
+    SetCurrentLives(currentLives);
+}
+
+void LivesModel::StoreMaxLives(int lives) {
     maxLives = lives;
     engine::Prefs::Get().SetInt(kMaxLivesKey, lives);
 }
@@ -72,7 +77,7 @@ bool LivesModel::SubtracALife() {
 
 void LivesModel::AddMaxLives() {
     if (maxLives >= maxLivesLimited) return;
-    SetMaxLives(maxLives + 1);
+    StoreMaxLives(maxLives + 1);
     Fill();
 }
 

@@ -29,6 +29,7 @@ public:
     // already; at it none runs.
     void SetCurrentLives(int lives);
     int MaxLives() const { return maxLives; }
+    // The lives follow the new maximum: cut to it, or growing back towards it.
     void SetMaxLives(int lives);
 
     // Adds lives, never past the maximum; reaching it ends the regeneration period.
@@ -56,6 +57,7 @@ public:
 
 private:
     void StoreLives(int lives);
+    void StoreMaxLives(int lives);
     // Lives full: no period runs and none is anchored.
     void Fill();
     // Hands out the lives of the whole periods passed since the anchor and moves it on by them.

@@ -182,7 +182,7 @@ TEST_F(LivesModelTest, TheMaximumRisesToEightAndFillsTheLivesWithoutAStaleAnchor
     EXPECT_EQ(Lives().CurrentLives(), 8);
 }
 
-TEST_F(LivesModelTest, SettingTheCountBelowTheMaximumKeepsLivesGrowingBack) {
+TEST_F(LivesModelTest, SettingTheCountOrTheMaximumKeepsLivesGrowingBackUpToIt) {
     Restart({}, {}, {});
     Lives().SetCurrentLives(0);
     EXPECT_EQ(Anchor(), Now());
@@ -191,6 +191,13 @@ TEST_F(LivesModelTest, SettingTheCountBelowTheMaximumKeepsLivesGrowingBack) {
     Lives().SetCurrentLives(9);
     EXPECT_EQ(Lives().CurrentLives(), 5) << "never past the maximum";
     EXPECT_EQ(Anchor(), 0);
+
+    Lives().SetMaxLives(6);
+    EXPECT_EQ(Anchor(), Now()) << "a higher maximum leaves a life to grow back";
+    Tick(kPeriod);
+    EXPECT_EQ(Lives().CurrentLives(), 6);
+    Lives().SetMaxLives(5);
+    EXPECT_EQ(Lives().CurrentLives(), 5);
 }
 
 TEST_F(LivesModelTest, UnlimitedLivesExtendARunningPeriodOrStartAfreshAfterItEnds) {
