@@ -59,9 +59,8 @@ void UnblockBarrierSooner(int kind) {
     DataManager::Instance().SubtractUnblockTime30m(kind - K(VideoResquet::subtract_unblock_time));
 }
 
-void DoubleIdleCash(int kind) {
-    if (auto* panel = OpenOrDropped(UIIdleCash::Instance(), kind, "UIIdleCash")) panel->DoVideoDuble();
-}
+// Paid also after the pop-up went, when its earnings are still uncollected.
+void DoubleIdleCash(int) { UIIdleCash::VideoWatched(); }
 
 void SellManagerFor100(int kind) {
     if (auto* panel = OpenOrDropped(UIStoreManagerSell::Instance(), kind, "UIStoreManagerSell")) panel->SellFor100();
@@ -72,10 +71,8 @@ void WatchAdCoins(int kind) {
     else Dropped(kind, "the WatchAd widget");
 }
 
-void DoubleCollect(int kind) {
-    if (auto* panel = OpenOrDropped(UICollectMenu::Instance(), kind, "UICollectMenu"))
-        panel->DoVideoDuble(kind - K(VideoResquet::collect_menu_double));
-}
+// Pays what waits when the reply comes, whether or not the menu still shows.
+void DoubleCollect(int kind) { UICollectMenu::DoVideoDuble(kind - K(VideoResquet::collect_menu_double)); }
 
 void CowBoost(int kind) {
     if (auto* panel = OpenOrDropped(UICowVideo::Instance(), kind, "UICowVideo")) panel->DoVideoDuble();

@@ -41,6 +41,7 @@
 #include "game/farm/VideoDoubleModelFarm.h"
 #include "game/liveops/UIGemsTreasueBox.h"
 #include "game/mall/management/UICollectMenu.h"
+#include "game/mall/management/UICollectSuccessful.h"
 #include "game/mall/management/UIIdleCash.h"
 #include "game/mall/management/UIIdleCashOffer.h"
 #include "game/mall/management/UIIncomeOffer.h"
@@ -287,14 +288,14 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
         {static_cast<VideoResquet>(3), [] { Data().StartUnblockTime(2); },
          [] { EXPECT_NEAR(Data().GetUnblockTotalTime(2) - Data().GetUnblockLeftTime(2), 1800, 2); }},
         {VideoResquet::idle_cash, open(UIPanelType::UIIdleCash),
-         [] { EXPECT_TRUE(PanelOf<UIIdleCash>(UIPanelType::UIIdleCash)->isCollected); }},
+         [] { EXPECT_TRUE(PanelOf<UIIdleCash>(UIPanelType::UIIdleCash)->hasCollect); }},
         {VideoResquet::sell_manager_100, open(UIPanelType::UIStoreManagerSell),
          [] { EXPECT_TRUE(PanelOf<UIStoreManagerSell>(UIPanelType::UIStoreManagerSell)->isSold); }},
         {VideoResquet::watch_get_coins_booster,
          [] { engine::GameObject::Create("WatchAd")->AddComponent<WatchAd>(); },
          [] { EXPECT_EQ(WatchAd::Instance()->watchedCount, 1); }},
         {static_cast<VideoResquet>(14), open(UIPanelType::UICollectMenu),
-         [] { EXPECT_EQ(PanelOf<UICollectMenu>(UIPanelType::UICollectMenu)->doubledCashType, 2); }},
+         [] { EXPECT_EQ(UICollectSuccessful::cashType, 2); }},
         {static_cast<VideoResquet>(16), [] {},
          [] {
              for (int b = 0; b < DataManager::kBuildingCount; ++b) EXPECT_GT(Boost(1, b), 0) << "building " << b;
