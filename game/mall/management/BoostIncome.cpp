@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "game/app/TimeManager.h"
+#include "game/mall/management/AdBoostModel.h"
 #include "game/mall/management/BoosterDataManager.h"
-#include "game/mall/management/ResearchModel.h"
 #include "game/mall/management/UIIdleCashOffer.h"
 #include "game/mall/management/UIIncomeOffer.h"
-
-namespace {
-constexpr int kBlueTree = 1;
-constexpr int kAdStrengthItem = 5;
-} // namespace
 
 float BoostIncome::Multiplier(const Boosts& boosts) {
     float sum = 0;
@@ -19,8 +14,7 @@ float BoostIncome::Multiplier(const Boosts& boosts) {
         if (boosts.left[k] > 0) sum += static_cast<float>(boosterTimes[k]);
     if (boosts.incomeOffer) sum += kIncomeOfferAdds;
     if (boosts.adLeft > 0) {
-        const float ad = kAdBoostFactor * (1 + boosts.adResearch / 100);
-        sum = sum > 0 ? sum * ad : ad;
+        sum = sum > 0 ? sum * boosts.adFactor : boosts.adFactor;
     }
     return sum > 1 ? sum : 1.0f;
 }
@@ -43,6 +37,6 @@ BoostIncome::Boosts BoostIncome::Now(int cashType, int building) {
     b.adLeft = TimeManager::GetVideoBoosterTimeLeftSeconds(cashType, building);
     b.incomeOffer = UIIncomeOffer::Is2xIncome();
     b.idleOffer = UIIdleCashOffer::Is2xIncome();
-    b.adResearch = ResearchModel::Instance().GetCurrentPercentage(kBlueTree, kAdStrengthItem);
+    b.adFactor = static_cast<float>(AdBoostModel::BoostFactor());
     return b;
 }

@@ -13,14 +13,13 @@ public:
     // Income factor of each timed kind.
     static constexpr std::array<int, kTimedBoosterCount> boosterTimes = {2, 4, 5, 10, 20, 50, 100, 500};
     static constexpr float kIncomeOfferAdds = 2;
-    static constexpr float kAdBoostFactor = 2;
 
     struct Boosts {
         Left left{};             // seconds left of each timed kind
         double adLeft = 0;       // seconds left of the mall's ad boost
         bool incomeOffer = false;  // the permanent 2x income offer
         bool idleOffer = false;    // the permanent 2x idle cash offer
-        float adResearch = 0;      // research percentage that strengthens the ad boost
+        float adFactor = 2;        // the ad boost's income factor while it runs
     };
 
     // The income multiplier: the running kinds' factors summed, 2 more with the income offer,

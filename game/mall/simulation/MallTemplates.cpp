@@ -1,5 +1,6 @@
 #include "game/mall/simulation/MallTemplates.h"
 
+#include "game/mall/management/MallIncomePanels.h"
 #include "game/mall/management/MallMetaPanels.h"
 #include "game/mall/simulation/ElevatorTemplate.h"
 #include "game/mall/simulation/FloorTemplate.h"
@@ -16,4 +17,5 @@ void MallTemplates::Register() {
     MallTower::Register();
     MallFigures::Register();
     MallMetaPanels::Register();
+    MallIncomePanels::Register();
 }

@@ -22,21 +22,21 @@ BoostIncome::Boosts With(std::initializer_list<std::pair<T, double>> running, do
 }
 
 TEST(BoostIncomeRules, Multiplier) {
-    struct Case { const char* what; BoostIncome::Boosts boosts; bool offer; float research; float total; };
+    struct Case { const char* what; BoostIncome::Boosts boosts; bool offer; float adFactor; float total; };
     const Case cases[] = {
-        {"nothing", With({}), false, 0, 1},
-        {"2x and 10x add", With({{T::BOOSTER_2X, 5}, {T::BOOSTER_10X, 9}}), false, 0, 12},
-        {"offer alone", With({}), true, 0, 2},
-        {"offer adds 2 to a 2x", With({{T::BOOSTER_2X, 5}}), true, 0, 4},
-        {"ad boost alone", With({}, 30), false, 0, 2},
-        {"ad boost doubles a 2x", With({{T::BOOSTER_2X, 5}}, 30), false, 0, 4},
-        {"research strengthens the ad boost", With({{T::BOOSTER_4X, 5}}, 30), false, 56.5f, 4 * 2 * 1.565f},
-        {"ended kinds count nothing", With({{T::BOOSTER_500X, 0}}), false, 0, 1},
+        {"nothing", With({}), false, 2, 1},
+        {"2x and 10x add", With({{T::BOOSTER_2X, 5}, {T::BOOSTER_10X, 9}}), false, 2, 12},
+        {"offer alone", With({}), true, 2, 2},
+        {"offer adds 2 to a 2x", With({{T::BOOSTER_2X, 5}}), true, 2, 4},
+        {"ad boost alone", With({}, 30), false, 2, 2},
+        {"ad boost doubles a 2x", With({{T::BOOSTER_2X, 5}}, 30), false, 2, 4},
+        {"a stronger ad boost multiplies the sum", With({{T::BOOSTER_4X, 5}}, 30), true, 3.13f, 6 * 3.13f},
+        {"ended kinds count nothing", With({{T::BOOSTER_500X, 0}}), false, 2, 1},
     };
     for (const Case& c : cases) {
         BoostIncome::Boosts b = c.boosts;
         b.incomeOffer = c.offer;
-        b.adResearch = c.research;
+        b.adFactor = c.adFactor;
         EXPECT_FLOAT_EQ(BoostIncome::Multiplier(b), c.total) << c.what;
     }
 }

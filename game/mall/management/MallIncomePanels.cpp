@@ -1,0 +1,5 @@
+#include "game/mall/management/MallIncomePanels.h"
+
+#include "game/mall/management/ResearchTemplate.h"
+
+void MallIncomePanels::Register() { ResearchTemplate::Register(); }
