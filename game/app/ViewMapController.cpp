@@ -114,13 +114,15 @@ void ViewMapController::CheckPopUp() {
     }
     if (shouldShowPlay && OnlyOneGuide::count == 0) {
         shouldShowPlay = false;
-        LevelDataManager::Instance().SetCurrentLevel(open);
+        const int level = playLevel > 0 ? playLevel : open;
+        playLevel = 0;
+        LevelDataManager::Instance().SetCurrentLevel(level);
         const LivesModel& lives = LivesModel::Instance();
         if (lives.CurrentLives() != 0 || lives.GetUnlimitedLeftTime() != 0) {
             ui.OpenPanel(UIPanelType::UIPlay);
             return;
         }
-        UILives::openPlayLevel = open;
+        UILives::openPlayLevel = level;
         ui.OpenPanel(UIPanelType::UILives);
     }
 }
@@ -131,5 +133,6 @@ void ViewMapController::OnShovelChanged() {
 
 void ViewMapController::ResetState() {
     shouldShowPlay = false;
+    playLevel = 0;
     hasShowBigAd = false;
 }

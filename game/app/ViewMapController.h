@@ -15,6 +15,8 @@ public:
 
     // The play panel is wanted at the end of the queue.
     static inline bool shouldShowPlay = false;
+    // The level that play panel is for when it is not the highest open one (a retried level); 0 for none.
+    static inline int playLevel = 0;
     // The big advert was shown during this stay on the home view.
     static inline bool hasShowBigAd = false;
 

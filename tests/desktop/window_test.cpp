@@ -132,13 +132,13 @@ TEST(Window, TheFinishViewShowsTheLevelEndPanelOverTheDimmedBanner) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
     const engine::PixelCanvas img = ShotOf("--frames 200 --scene finish_home", "finish");
     ASSERT_GT(img.width(), 100);
-    const engine::Color next = At(img, -100, -150);
-    EXPECT_GT(next.g, next.r + 0.2f) << "the green Next button";
+    const engine::Color ok = At(img, 0, -250);
+    EXPECT_GT(ok.g, ok.r + 0.2f) << "the green OK button";
     const engine::Color body = At(img, -250, -60);
     EXPECT_GT(body.r, 0.9f);
     EXPECT_GT(body.g, 0.9f);
-    const engine::Color banner = At(img, 0, 430);
-    EXPECT_LT(banner.r, 0.6f) << "the view's banner lies under the mask";
+    const engine::Color beside = At(img, 345, 0);
+    EXPECT_LT(beside.r, 0.6f) << "the view beside the panel lies under the mask";
 }
 
 // The lives panel two lives short: the heart, the blue video offer and the green coin offers

@@ -26,7 +26,7 @@ void GameUIController::Awake() {
 }
 
 void GameUIController::OnEnable() {
-    UIAddMoves::PriceIndex = 0;
+    UIAddMoves::SetPriceIndex(0);
     actionLevelStarted.Invoke();
     RefreshContent();
     InvokeRepeating("RefreshTime", 1, 1);

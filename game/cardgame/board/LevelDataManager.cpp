@@ -54,6 +54,8 @@ int LevelDataManager::GetLevelStarCount(int level) const { return Store().GetInt
 void LevelDataManager::SetLevelStarCount(int level, int count) {
     if (GetLevelStarCount(level) >= count) return;
     Store().SetInt(Key(kLevelStarKey, level), count);
+    // The last level opens nothing: there is no level after it to play.
+    if (level >= levelIndexMax) return;
     if (OpenLevelsCount() < level + 1) {
         SetOpenLevelsCount(level + 1);
         actionOpenLevelChanged.Invoke();

@@ -102,7 +102,7 @@ void SolitaireMatch::SetUp() {
     lastAcionTime = DateTime::Now();
     StartCoroutine(RefreshFaceUp(kFirstFaceUpWait));
     if (auto* mask = guideMask.Get()) mask->gameObject()->SetActive(false);
-    if (auto* addMoves = UIAddMoves::Instance()) addMoves->levelVideoAddCardsTimes = 0;
+    UIAddMoves::levelVideoAddCardsTimes = 0;
 }
 
 engine::Coroutine SolitaireMatch::BackToMap() {

@@ -1,8 +1,6 @@
 #include "game/cardgame/progression/LevelResult.h"
 
-#include "game/app/BottomViewsManager.h"
 #include "game/app/MultiLanguageSolitaire.h"
-#include "game/app/UIBasePanel.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/UIPlay.h"
 
@@ -14,12 +12,4 @@ void LevelResult::Refresh() const {
     const int lit = levels.GetLevelStarCount(level);
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (auto* star = stars[i].Get()) star->SetSprite(i < lit ? "icon_star" : "icon_star_off");
-}
-
-void LevelResult::Next(UIBasePanel& panel) {
-    panel.OnCloseAnimationFinshied();
-    // The home map offers the highest open level next.
-    LevelDataManager& levels = LevelDataManager::Instance();
-    levels.SetCurrentLevel(levels.OpenLevelsCount());
-    if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ChangeView(BottomViewType::ViewIdleLumvo);
 }

@@ -1,5 +1,13 @@
 #pragma once
-#include "game/cardgame/progression/LevelResultPanel.h"
+#include "game/app/UIBasePanel.h"
+#include "game/cardgame/progression/LevelResult.h"
 
-// The panel of a level won on its first play.
-class UIPassedFirst : public LevelResultPanel {};
+// The celebration of a level won on its first play. Its close walks the finish view's queue,
+// which ends with the level-end panel.
+class UIPassedFirst : public UIBasePanel {
+public:
+    LevelResult result;
+
+    void OnEnter() override;
+    void OnCloseAnimationFinshied() override;
+};

@@ -304,13 +304,18 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
          }},
         {VideoResquet::cow_video, open(UIPanelType::UICowVideo),
          [] { EXPECT_EQ(PanelOf<UICowVideo>(UIPanelType::UICowVideo)->videosWatched, 1); }},
-        {VideoResquet::win_double, open(UIPanelType::UIGameEnd),
-         [] {
-             EXPECT_TRUE(PanelOf<UIGameEnd>(UIPanelType::UIGameEnd)->isWinDoubleTaken);
-             EXPECT_FALSE(PanelOf<UIGameEnd>(UIPanelType::UIGameEnd)->isFailedFreebiesTaken);
-         }},
-        {VideoResquet::failed_get_points, open(UIPanelType::UIGameEnd),
-         [] { EXPECT_TRUE(PanelOf<UIGameEnd>(UIPanelType::UIGameEnd)->isFailedFreebiesTaken); }},
+        {VideoResquet::win_double,
+         [open] {
+             open(UIPanelType::UIGameEnd)();
+             LevelDataManager::Instance().SetCurrentPoints(120);
+         },
+         [] { EXPECT_EQ(Data().GetPointsCount(), 120) << "the level's points once more"; }},
+        {VideoResquet::failed_get_points,
+         [open] {
+             open(UIPanelType::UIGameEnd)();
+             LevelDataManager::Instance().SetCurrentPoints(70);
+         },
+         [] { EXPECT_EQ(Data().GetPointsCount(), 70); }},
         {VideoResquet::get_one_life,
          [] {
              LivesModel::Instance().SetCurrentLives(2);

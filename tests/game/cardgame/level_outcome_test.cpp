@@ -80,10 +80,10 @@ TEST_F(LevelOutcomeTest, AFirstWinOnALaterPlayIsNotAFirstPlayWin) {
 }
 
 TEST_F(LevelOutcomeTest, TheCountdownShowsTwoMinutesAndStopsAtNothing) {
-    UIAddMoves::PriceIndex = 3;
+    UIAddMoves::SetPriceIndex(3);
     Open(4);
     GameUIController* hud = GameUIController::Instance();
-    EXPECT_EQ(UIAddMoves::PriceIndex, 0);
+    EXPECT_EQ(UIAddMoves::PriceIndex(), 0);
     EXPECT_EQ(hud->totalSeconds, 120);
     EXPECT_EQ(hud->textLeftTime->text(), "02:00");
     RunFor(1.01f);

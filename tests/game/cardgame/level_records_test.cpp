@@ -36,7 +36,7 @@ TEST_F(LevelRecordsTest, StarsAreRecordedOnlyWhenTheyBeatTheStoredOnes) {
         {1, 5, 5, 2, 2, 6, 1, true},   // better: opens the next level once
         {0, 10, 3, 3, 3, 10, 0, true}, // an old level: the open count stays
         {0, 4, 4, 0, 0, 4, 0, false},  // no stars: nothing
-        {0, 260, 260, 1, 1, 261, 1, true}, // no upper bound
+        {0, 260, 260, 1, 1, 260, 0, false}, // the last level: nothing after it to open
     };
     for (const Case& c : cases) {
         FreshProcess();

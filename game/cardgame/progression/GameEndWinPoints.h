@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Action.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/sched/Coroutine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+// The reward sequence of a won level: its stars land one by one, each paying blue gems, rank
+// experience, mall cash and piggy-bank gems; the level's points then count up into the points
+// balance, and OK pours the balance into the garden shelves.
+class GameEndWinPoints : public engine::Component {
+public:
+    static constexpr int kStars = 3;
+    static constexpr int kLines = 3;
+    static constexpr int kFragmentsPerStar = 8;
+    // Mall cash per star, in seconds of the current mall's income.
+    static constexpr float kStarCashSeconds = 10 * 30 * 3;
+    static constexpr int kCountUpSteps = 19;
+    static constexpr float kCountUpStepSeconds = 0.05f;
+    static constexpr int kPointsPerBurst = 100;
+    static constexpr int kMaxBursts = 15;
+
+    // Blue gems of the n-th landed star (1 to 3) with `openLevels` levels open.
+    static int StarGems(int n, int openLevels);
+    // The step of a count-up to `total`: never 0, so every total ends counted and credited.
+    static int CountUpStep(int total);
+    // One batch of the pouring: `amount` of the balance in `bursts` flights of `perBurst`
+    // (the last one takes what remains); `fillsItem` when the batch fills the current item.
+    struct PourBatch {
+        int amount = 0;
+        int bursts = 0;
+        int perBurst = 0;
+        bool fillsItem = false;
+    };
+    static PourBatch Batch(int points, int itemLeftExp);
+
+    std::array<engine::Ref<engine::GameObject>, kStars> transformStars;
+    std::array<engine::Ref<engine::Text>, kLines> textItemPoints;
+    std::array<engine::Ref<engine::GameObject>, kLines> transformsPointItems;
+    engine::Ref<engine::GameObject> objPiggyBank;
+    engine::Ref<engine::Text> textPiggyBank;
+    engine::Ref<engine::GameObject> sgPiggy;
+    engine::Ref<engine::Button> buttonOK;
+    engine::Ref<engine::Animator> animatorAvatar;
+    engine::Ref<engine::GameObject> transformRankFragmentEnd;
+    engine::Ref<engine::GameObject> pointAnimationStarPos;
+    // Where flying points land: the garden shelves' target.
+    engine::Ref<engine::GameObject> pointsLanding;
+
+    // Piggy gems delivered in this sequence.
+    int starIndex = 0;
+    // A shelf item is full and growing.
+    bool shouldWait = false;
+    // Stars landed in this sequence.
+    int landedStars = 0;
+    // Count-up lines still counting.
+    int countingLines = 0;
+    bool isPouring = false;
+
+    // The pouring has ended.
+    engine::Action<> actionFinishAddPoints;
+
+    void InitContent();
+    void Show();
+    void OnButtonOKTaped();
+    // Pours the whole points balance into the shelves (also after the video rewards).
+    void StartPouring();
+    void FinishGrow() { shouldWait = false; }
+    void AddExpToShelf(int exp);
+    void RefreshPiggyContent();
+
+private:
+    engine::Coroutine ShowSequence();
+    engine::Coroutine CountUp(int line, int total);
+    engine::Coroutine Pour();
+    void StarLanded(int star);
+    void FlyFragments(engine::GameObject* star);
+    void FlyPiggyGem(engine::GameObject* star);
+    void FlyPoint(int amount);
+    void ShowOK();
+
+    std::deque<int> queuedPoints;
+    int flyingPoints = 0;
+    int64_t pouring = 0;
+};
