@@ -132,7 +132,7 @@ TEST(Window, TheFinishViewShowsTheLevelEndPanelOverTheDimmedBanner) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
     const engine::PixelCanvas img = ShotOf("--frames 200 --scene finish_home", "finish");
     ASSERT_GT(img.width(), 100);
-    const engine::Color ok = At(img, 0, -250);
+    const engine::Color ok = At(img, -100, -250);
     EXPECT_GT(ok.g, ok.r + 0.2f) << "the green OK button";
     const engine::Color body = At(img, -250, -60);
     EXPECT_GT(body.r, 0.9f);

@@ -22,9 +22,6 @@ public:
     // Set by the level-end panel's Retry; cleared at every opening.
     static inline bool isRetry = false;
 
-    // Set by the level-end panel's Retry; the next opening clears it.
-    static inline bool isRetry = false;
-
     engine::Ref<engine::Text> textTitle;
     std::vector<engine::Ref<BoosterItem>> boosterItems;
     engine::Ref<engine::GameObject> bottonPlay;
