@@ -3,6 +3,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
     engine::Ref<engine::GameObject> guide;
     engine::Ref<engine::Text> textCount;
     engine::Ref<engine::Image> imageChest;
+
+    // The hint in the game's look, `size` square, on `parent`; hidden until a chest waits.
+    static ChestTips* Build(engine::GameObject* parent, engine::Vec2 pos, float size);
 
     void RefreshContent();
     void OnButtonTaped();

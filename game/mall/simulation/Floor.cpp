@@ -12,6 +12,7 @@
 #include "game/app/Utility.h"
 #include "game/app/VideoResquet.h"
 #include "game/farm/FarmGuide.h"
+#include "game/mall/management/ChestModel.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/FloorOpening.h"
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
@@ -212,6 +213,8 @@ void Floor::FollowUps() {
         break;
     case 4: GameUIController::SetMapShow(); break;
     case 7: UIManager::Instance().OpenPanel(UIPanelType::UIRateUs); break;
+    // Adding the chest raises the chest hint's refresh itself.
+    case 9: ChestModel::Instance().AddChests(ChestType::Tutorial, 1); break;
     default: break;
     }
 }

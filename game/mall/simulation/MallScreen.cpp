@@ -17,6 +17,7 @@
 #include "engine/ui/UITweens.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/DataManager.h"
+#include "game/mall/management/ChestTips.h"
 #include "game/mall/simulation/CashIcon.h"
 #include "game/mall/simulation/GameUIController.h"
 #include "game/mall/simulation/GuideElevator.h"
@@ -169,6 +170,8 @@ void BuildSideButtons(GameObject* root, GameUIController* screen) {
                                    "Share", &GameUIController::OnButtonShareTaped);
     share->SetActive(false);
     screen->objShareButton = Ref_(share);
+    GameObject* chests = Placed("ChestTipsHolder", root, {0, 1}, {kMargin, top - 140}, {kRound, kRound});
+    ChestTips::Build(chests, {0, 0}, kRound);
 }
 
 void BuildBottomBar(GameObject* root, GameUIController* screen) {
