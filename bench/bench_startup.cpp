@@ -1,9 +1,9 @@
 // Process start to the first presented frame of the game window, measured
-// from outside, on the engine check screen (named, so a change of the
-// default scene does not move the figures), against the floor: a bare SDL program that
+// from outside, on the engine check screen and on the loading scene (both
+// named, so a change of the default scene does not move the figures), against the floor: a bare SDL program that
 // opens the same window, creates the same renderer and presents one frame.
 // Both print "first frame presented" once they have shown their first
-// frame; they run in turn (game, floor, the third below), so a drift of the machine's
+// frame; they run in turn (the two game screens, floor, the fourth below), so a drift of the machine's
 // speed reaches both alike. Figures: the medians, the median of the
 // pairwise ratios (target <= 1.10) and the peak resident memory of each
 // (target: the game <= the floor + 15 MB). A third program, the floor that
@@ -75,14 +75,18 @@ int main(int argc, char** argv) {
     char tmpl[] = "/tmp/qv_startup_XXXXXX";
     const char* dir = mkdtemp(tmpl);
     if (!dir) return 1;
-    Series game{"game", {exe, "--frames", "2", "--data-dir", dir, "--scene", "check"}, {}, {}};
+    // The check screen shows every script the game's texts use; the loading scene is what a
+    // player sees first, in the language in force.
+    Series game{"game, check screen", {exe, "--frames", "2", "--data-dir", dir, "--scene", "check"}, {}, {}};
+    Series loading{"game, loading scene", {exe, "--frames", "2", "--data-dir", dir, "--scene", "scene_loading"}, {}, {}};
     Series bare{"floor", {floorExe}, {}, {}};
     Series drawn{"floor drawing one sprite", {floorExe, "--draw"}, {}, {}};
+    const std::vector<Series*> all = {&game, &loading, &bare, &drawn};
     // Warm the file cache; the game's first run also creates its store.
-    for (const Series* s : {&game, &bare, &drawn}) OneRun(s->argv);
-    std::vector<double> ratios, drawnRatios;
+    for (const Series* s : all) OneRun(s->argv);
+    std::vector<double> ratios, loadingRatios, drawnRatios;
     for (int i = 0; i < runs; ++i) {
-        for (Series* s : {&game, &bare, &drawn}) {
+        for (Series* s : all) {
             const Run r = OneRun(s->argv);
             if (r.ms < 0) {
                 std::fprintf(stderr, "run %d: %s never presented a frame\n", i, s->name);
@@ -92,18 +96,22 @@ int main(int argc, char** argv) {
             s->mb.push_back(r.peakMb);
         }
         ratios.push_back(game.ms.back() / bare.ms.back());
+        loadingRatios.push_back(loading.ms.back() / bare.ms.back());
         drawnRatios.push_back(game.ms.back() / drawn.ms.back());
     }
     std::printf("startup to first presented frame, %d interleaved runs each:\n", runs);
-    for (const Series* s : {&game, &bare, &drawn})
+    for (const Series* s : all)
         std::printf("  %-25s median %.1f ms (min %.1f, max %.1f), peak RSS %.1f MB\n", s->name, Median(s->ms), s->Min(),
                     s->Max(), Median(s->mb));
-    std::printf("  game / floor: median ratio %.2f (min %.2f, max %.2f; target <= 1.10)\n", Median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
-    std::printf("  peak RSS: game %.1f MB, floor %.1f MB, difference %.1f MB (target <= 15 MB)\n", Median(game.mb),
-                Median(bare.mb), Median(game.mb) - Median(bare.mb));
+    for (const Series* s : {&game, &loading}) {
+        const std::vector<double>& r = s == &game ? ratios : loadingRatios;
+        std::printf("  %s / floor: median ratio %.2f (min %.2f, max %.2f; target <= 1.10)\n", s->name, Median(r),
+                    *std::min_element(r.begin(), r.end()), *std::max_element(r.begin(), r.end()));
+        std::printf("  %s peak RSS %.1f MB, floor %.1f MB, difference %.1f MB (target <= 15 MB)\n", s->name,
+                    Median(s->mb), Median(bare.mb), Median(s->mb) - Median(bare.mb));
+    }
     std::printf("  of which a first drawing frame costs any program: %.1f ms, %.1f MB (the floor drawing one sprite);\n"
-                "  game / floor drawing one sprite: median ratio %.2f, difference %.1f MB\n",
+                "  check screen / floor drawing one sprite: median ratio %.2f, difference %.1f MB\n",
                 Median(drawn.ms) - Median(bare.ms), Median(drawn.mb) - Median(bare.mb), Median(drawnRatios),
                 Median(game.mb) - Median(drawn.mb));
     std::system((std::string("rm -rf '") + dir + "'").c_str());

@@ -70,6 +70,7 @@ void DesktopApp::Open() {
 }
 
 bool DesktopApp::OpenWindow() {
+    engine::SdlWindowFlags::ChooseRenderer();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;

@@ -1,5 +1,5 @@
 // The floor the game's start-up is measured against: a bare SDL program that
-// opens the game's window, creates the same renderer, presents one frame and
+// opens the game's window, creates the same renderer (chosen the same way), presents one frame and
 // says so the way the game does. With --draw the frame also holds one
 // textured, blended quad drawn as the game draws its sprites: what the
 // driver adds for any first frame that draws (software GL compiles its
@@ -35,6 +35,7 @@ void DrawOneSprite(SDL_Renderer* r) {
 
 int main(int argc, char** argv) {
     const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
+    engine::SdlWindowFlags::ChooseRenderer();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Window* window = SDL_CreateWindow("Qorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,

@@ -4,7 +4,7 @@
 namespace engine {
 
 // A scene load in the background. Progress stops at 0.9 until activation is
-// allowed; the scene then activates at the end of a frame and isDone turns true.
+// allowed; the scene then activates at the end of the frame that allowed it and isDone turns true.
 class AsyncOperation {
 public:
     explicit AsyncOperation(std::string scene) : m_scene(std::move(scene)) {}
@@ -18,7 +18,6 @@ private:
     std::string m_scene;
     float m_progress = 0;
     bool m_done = false;
-    bool m_activating = false;
 };
 
 } // namespace engine

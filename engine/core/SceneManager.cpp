@@ -39,16 +39,16 @@ Scene* SceneManager::activeScene() {
 std::array<Scene*, 2> SceneManager::LoadedScenes() { return {activeScene(), &m_persistent}; }
 
 void SceneManager::StepAsync() {
-    for (auto& op : m_async) {
-        if (op->m_done || op->m_activating) continue;
-        op->m_progress = std::min(0.9f, op->m_progress + asyncProgressPerFrame);
-        if (op->m_progress >= 0.9f && op->allowSceneActivation) op->m_activating = true;
-    }
+    for (auto& op : m_async)
+        if (!op->m_done) op->m_progress = std::min(kAsyncHeldAt, op->m_progress + asyncProgressPerFrame);
 }
 
 void SceneManager::ApplyPending() {
-    // A held background load waits; one that may activate goes first.
-    auto it = std::find_if(m_async.begin(), m_async.end(), [](const auto& op) { return op->m_activating; });
+    // A held background load waits; one that may activate goes first. A load released during
+    // this frame's logic counts too: waiting for the next frame's step would show the old scene
+    // one frame longer than the loader asked for.
+    auto it = std::find_if(m_async.begin(), m_async.end(),
+                           [](const auto& op) { return op->m_progress >= kAsyncHeldAt && op->allowSceneActivation; });
     if (it != m_async.end()) {
         auto op = *it;
         m_async.erase(it);

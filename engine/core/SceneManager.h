@@ -35,6 +35,7 @@ public:
 
     // How far a background load gets per frame before it waits for activation.
     float asyncProgressPerFrame = 0.3f;
+    static constexpr float kAsyncHeldAt = 0.9f;
 
     // Frame loop hooks.
     void StepAsync();

@@ -10,6 +10,16 @@ namespace engine {
 class SdlWindowFlags {
 public:
     static uint32_t ForRenderer();
+    // Picks SDL's own software renderer when GL could only run in software
+    // (no graphics device, or software GL forced) and nobody named a
+    // renderer. Called before the window is made.
+    static void ChooseRenderer();
+    // The choice itself: `hinted` is the renderer asked for (or none),
+    // `softwareGl` the value of LIBGL_ALWAYS_SOFTWARE (or none).
+    static bool WantsSoftware(const char* hinted, const char* softwareGl, bool hasGraphicsDevice);
+    // A device a hardware GL driver could use is present (always true where
+    // that cannot be told).
+    static bool HasGraphicsDevice();
 };
 
 } // namespace engine

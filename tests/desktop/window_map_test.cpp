@@ -40,4 +40,24 @@ TEST(Window, KeepsItsSystemWindowWhenItsRendererStarts) {
     // allocations the leak checker could then no longer tell apart from ours.
 }
 
+// SDL's own software renderer stands in for GL only when GL could not run on a device and
+// nobody named a renderer.
+TEST(Window, TakesTheSoftwareRendererOnlyWhereGlWouldRunInSoftware) {
+    struct Case {
+        const char* hinted;
+        const char* softwareGl;
+        bool device;
+        bool software;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, true, false},  {nullptr, nullptr, false, true}, {"", nullptr, false, true},
+        {nullptr, "1", true, true},       {nullptr, "0", true, false},     {nullptr, "false", true, false},
+        {"opengl", nullptr, false, false}, {"opengl", "1", true, false},   {"software", nullptr, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::SdlWindowFlags::WantsSoftware(c.hinted, c.softwareGl, c.device), c.software)
+            << (c.hinted ? c.hinted : "(none)") << " / " << (c.softwareGl ? c.softwareGl : "(none)") << " / "
+            << c.device;
+}
+
 } // namespace

@@ -29,7 +29,7 @@ namespace {
 
 class StartUp : public qvtest::GameScenesFixture {
 protected:
-    // The loader's `wait` at the last frame before the game scene took over.
+    // The loader's `wait` when the last frame that still showed it began.
     float lastWait = 0;
 
     int LoadThroughTheLoader() {
@@ -64,8 +64,9 @@ protected:
 
 TEST_F(StartUp, FirstStartWarmsUpFillsThePoolsAndShowsTheHomeView) {
     ASSERT_GT(LoadThroughTheLoader(), 0);
-    // The game scene waits for the ninth step: 9 x 0.12 reaches 0.99, 8 do not.
-    EXPECT_NEAR(lastWait, 9 * Loading::kWaitPerStep, 1e-4);
+    // The game scene waits for the ninth step (9 x 0.12 reaches 0.99, 8 do not) and takes
+    // over in that step's own frame: the last frame that showed the loader began after eight.
+    EXPECT_NEAR(lastWait, 8 * Loading::kWaitPerStep, 1e-4);
     const std::vector<std::string> expected = {"ViewFinish", "Shelves", "ViewSolitaireMatch", "UIGameEnd",
                                                "Floor",      "Store",   "ViewIdleLumvo"};
     const std::vector<std::string> lines = WarmUpLines();
@@ -92,6 +93,24 @@ TEST_F(StartUp, FirstStartWarmsUpFillsThePoolsAndShowsTheHomeView) {
     EXPECT_EQ(ViewMapController::EnterMapTimes(), 1);
     RunFor(1.0f);
     EXPECT_FALSE(views->objSceneChange->activeSelf()) << "the opening curtain put itself away";
+}
+
+TEST_F(StartUp, TheHomeViewShowsWithinTheLoadersStepRuleAndTwoFrames) {
+    // Nine steps, each a 0.01 s wait (one frame at 60 a second) and one frame more; the
+    // scene switches in and out of the loader may add a frame each, no more.
+    constexpr int kStepRuleFrames = 9 * 2;
+    engine::SceneManager::Get().LoadScene(GameScenes::kLoading);
+    int frames = 0;
+    auto homeShown = [] {
+        const BottomViewsManager* views = BottomViewsManager::Instance();
+        const GameObject* home = GameObject::Find("BottomViews/ViewIdleLumvo");
+        return views && views->currentType == BottomViewType::ViewIdleLumvo && home && home->activeInHierarchy();
+    };
+    while (frames < 600 && !homeShown()) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, kStepRuleFrames + 2);
 }
 
 TEST_F(StartUp, ASecondStartAfterTheFirstStoreSkipsTheFirstRunSetUp) {
@@ -125,7 +144,7 @@ TEST_F(StartUp, AMallSwitchReloadsWithoutWarmUpAndKeepsServicesAndPools) {
     Language::languageChangeAction.Invoke();
     EXPECT_EQ(languageCalls, 0) << "the clean-up dropped the scene's language subscribers";
     ASSERT_GT(LoadThroughTheLoader(), 0);
-    EXPECT_NEAR(lastWait, 9 * Loading::kWaitPerStep, 1e-4) << "the step rule still holds";
+    EXPECT_NEAR(lastWait, 8 * Loading::kWaitPerStep, 1e-4) << "the step rule still holds";
     EXPECT_EQ(WarmUpLines().size(), warmUps);
     RunFor(0.5f);
     EXPECT_EQ(Waiting("CardPool"), static_cast<size_t>(Loading::kPooledCards));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,32 @@ TEST_F(ObjectModel, BackgroundLoadWaitsForActivation) {
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(built, 0);
     op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(SceneManager::Get().activeSceneName(), "game");
+}
+
+// Loaders release their load from a coroutine or an update, after the frame's loading step.
+class Releaser : public Component {
+public:
+    std::shared_ptr<AsyncOperation> op;
+protected:
+    void Update() override {
+        if (op->progress() >= SceneManager::kAsyncHeldAt) op->allowSceneActivation = true;
+    }
+};
+
+TEST_F(ObjectModel, BackgroundLoadReleasedDuringAFrameActivatesAtThatFramesEnd) {
+    int built = 0;
+    SceneManager::Get().Register("game", [&] { ++built; });
+    auto op = SceneManager::Get().LoadSceneAsync("game");
+    op->allowSceneActivation = false;
+    GameObject::Create("loader")->AddComponent<Releaser>()->op = op;
+    const int framesToHeld = static_cast<int>(std::ceil(SceneManager::kAsyncHeldAt /
+                                                        SceneManager::Get().asyncProgressPerFrame));
+    Frames(framesToHeld - 1);
+    EXPECT_EQ(built, 0);
     Frames(1);
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(built, 1);

@@ -11,12 +11,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/app/AudioManager.h"
+#include "game/app/DataManager.h"
 #include "game/app/GameManager.h"
+#include "game/app/Language.h"
 #include "game/app/PanelTemplate.h"
 #include "game/app/UIManager.h"
 #include "game/app/UIPanelViews.h"
 #include "game/app/UIRootView.h"
 #include "game/app/UISound.h"
+#include "game/mall/management/BoosterDataManager.h"
+#include "game/mall/simulation/DataMangagerStore.h"
+#include "game/mall/simulation/ElevatorDataManager.h"
+#include "game/mall/simulation/WarehouseDataManager.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -270,6 +276,29 @@ TEST_F(PanelManagerTest, CleanUpForgetsThePanelsAndTheNextSceneGetsItsOwnRoot) {
     ASSERT_NE(newRoot, nullptr);
     EXPECT_EQ(Panel(K::UIHelp)->gameObject()->parent(), newRoot);
     EXPECT_TRUE(newRoot->FindChild(UIManager::kMaskName)->activeSelf());
+}
+
+// A handler that writes into the journal when its event lets go of it: the moment that event
+// is cleared.
+engine::Action<>::Handler NotedWhenCleared(std::vector<std::string>& journal, std::string what) {
+    auto note = std::shared_ptr<void>(nullptr, [&journal, what = std::move(what)](void*) { journal.push_back(what); });
+    return [note] {};
+}
+
+TEST_F(PanelManagerTest, CleanUpClearsTheEventsAndClosesThePanelsInItsOrder) {
+    OpenAll({K::UISetting});
+    journal.clear();
+    Language::languageChangeAction.Add(engine::noOwner, NotedWhenCleared(journal, "language"));
+    BoosterDataManager::Instance().cashChangeAction.Add(engine::noOwner, NotedWhenCleared(journal, "boosts"));
+    ElevatorDataManager::Instance().cashChangeAction.Add(engine::noOwner, NotedWhenCleared(journal, "elevator"));
+    DataMangagerStore::Instance().cashChangeAction.Add(engine::noOwner, NotedWhenCleared(journal, "stores"));
+    WarehouseDataManager::Instance().cashChangeAction.Add(engine::noOwner, NotedWhenCleared(journal, "warehouse"));
+    DataManager::Instance().cashChangeAction.Add(engine::noOwner, NotedWhenCleared(journal, "player data"));
+    ASSERT_TRUE(journal.empty());
+
+    GameManager::CleanUp();
+    EXPECT_EQ(journal, (std::vector<std::string>{"language", "boosts", "elevator", "stores", "warehouse",
+                                                 "exit UISetting", "player data"}));
 }
 
 TEST_F(PanelManagerTest, ASceneWithoutARootGetsOneMadeForItsPanels) {
