@@ -25,6 +25,7 @@
 #include "game/cardgame/progression/LivesModel.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/BoosterModel.h"
+#include "game/cardgame/progression/UIBoosterUnlock.h"
 
 using namespace engine;
 
@@ -131,6 +132,10 @@ void PanelCheckScene::Register() {
             BoosterModel::Instance().SetChecked(BoosterType::Turnover, true);
         });
     RegisterOnTheHomeView("booster_store", [] { Open(UIPanelType::UIBoosterStore); });
+    RegisterOnTheHomeView("booster_unlock", [] {
+        UIBoosterUnlock::boosterType = BoosterType::Wild;
+        Open(UIPanelType::UIBoosterUnlock);
+    });
     // The game as it starts, with the home view's settings opened once the opening curtain is up.
     RegisterOnTheHomeView("settings_home", [] { UISettingSolitaire::OpenFromMap(); });
     // The game as it starts, switched to the level-finished view with its queue's panel on top.

@@ -2,14 +2,19 @@
 
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/PanelTemplate.h"
 #include "game/cardgame/progression/BoosterButtonTemplate.h"
 #include "game/cardgame/progression/BoosterItem.h"
+#include "game/cardgame/progression/GameItems.h"
+#include "game/cardgame/progression/UIBoosterReceived.h"
 #include "game/cardgame/progression/UIBoosterStore.h"
+#include "game/cardgame/progression/UIBoosterUnlock.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
 #include "game/cardgame/progression/UIPlay.h"
+#include "game/cardgame/progression/UIRetryBooster.h"
 
 using engine::GameObject;
 using engine::PaletteRole;
@@ -23,6 +28,16 @@ namespace {
 constexpr Vec2 kButton{280, 96};
 constexpr int kTextPlay = 16;
 constexpr int kTextStore = 62;
+constexpr int kTextOk = 20;
+constexpr int kTextCollect = 34;
+constexpr int kTextBoosterUnlocked = 89;
+constexpr int kTextUnlockedLine = 91;
+constexpr int kTextRate = 106;
+constexpr int kTextBoosterReceived = 109;
+constexpr int kTextExtraBoosterLine = 196;
+constexpr int kTextFreeBooster = 198;
+constexpr int kTextJokerName = 345;
+constexpr int kTextEarnMore = 366;
 
 // Calls a panel's handler while the panel lives.
 template <class T, class... A>
@@ -106,18 +121,65 @@ void OutOfTools(UIOutOfTools& panel) {
     PanelTemplate::CloseButton(body, panel);
     const char* icons[UIOutOfTools::kTools] = {"icon_gem_blue", "icon_tool", "icon_tool", "icon_tool"};
     for (int i = 0; i < UIOutOfTools::kTools; ++i) {
-        engine::Image* icon = UiBuilder::Sprite(icons[i], body, {0, 40}, {200, 200}, "Content" + std::to_string(i));
+        engine::Image* icon = UiBuilder::Sprite(icons[i], body, {0, 70}, {180, 180}, "Content" + std::to_string(i));
         icon->SetRaycastTarget(false);
         panel.contents[i] = icon->gameObject()->ref();
     }
+    PanelTemplate::CardText(PanelTemplate::Line(body, "", {0, -70}, {480, 70}, Text::kBodySize), kTextEarnMore);
     engine::Button* play =
-        PanelTemplate::Button(body, "button_primary", "", {0, -170}, kButton, On(panel, &UIOutOfTools::OnButtonPlayTaped));
+        PanelTemplate::Button(body, "button_primary", "", {0, -180}, kButton, On(panel, &UIOutOfTools::OnButtonPlayTaped));
     PanelTemplate::CardText(play->gameObject()->GetComponentInChildren<Text>(), kTextPlay);
+}
+
+// A gift panel: its title, a line of text and one button.
+GameObject* GiftBody(UIBasePanel& panel, int titleText, int lineText) {
+    GameObject* body = PanelTemplate::Body(panel, "panel", {620, 600});
+    PanelTemplate::CardText(PanelTemplate::Title(body), titleText);
+    PanelTemplate::CloseButton(body, panel);
+    PanelTemplate::CardText(PanelTemplate::Line(body, "", {0, -70}, {480, 90}, Text::kBodySize), lineText);
+    return body;
+}
+
+engine::Button* GiftButton(GameObject* body, const char* sprite, int text, std::function<void()> onTap) {
+    engine::Button* button = PanelTemplate::Button(body, sprite, "", {0, -200}, kButton, std::move(onTap));
+    PanelTemplate::CardText(button->gameObject()->GetComponentInChildren<Text>(), text);
+    return button;
+}
+
+void BoosterUnlock(UIBoosterUnlock& panel) {
+    GameObject* body = GiftBody(panel, kTextBoosterUnlocked, kTextUnlockedLine);
+    UiBuilder::Sprite("star_glow", body, {0, 110}, {260, 260}, "Glow")->SetRaycastTarget(false);
+    panel.transformGameItemsParent = UiBuilder::Box("Icon", body, {0, 110}, {150, 150})->ref();
+    panel.textName = Ref<Text>(PanelTemplate::Line(body, "", {0, 10}, {400, 56}, Text::kTitleSize));
+    GiftButton(body, "button_primary", kTextCollect, On(panel, &UIBoosterUnlock::OnButtonCollectTaped));
+}
+
+void BoosterReceived(UIBoosterReceived& panel) {
+    GameObject* body = GiftBody(panel, kTextBoosterReceived, kTextJokerName);
+    for (int i = 0; i < UIBoosterReceived::kGift; ++i)
+        UiBuilder::Sprite("icon_booster_joker", body, {static_cast<float>(i - 1) * 120, 80}, {110, 110})
+            ->SetRaycastTarget(false);
+    Text* count = PanelTemplate::Line(body, "x3", {0, -10}, {200, 50}, Text::kTitleSize);
+    count->SetBold(true);
+    GiftButton(body, "button_primary", kTextRate, On(panel, &UIBoosterReceived::OnButtonRateTaped));
+}
+
+void RetryBooster(UIRetryBooster& panel) {
+    GameObject* body = GiftBody(panel, kTextFreeBooster, kTextExtraBoosterLine);
+    UiBuilder::Sprite("star_glow", body, {0, 110}, {260, 260}, "Glow")->SetRaycastTarget(false);
+    if (GameObject* icon = engine::Resources::Instantiate(GameItems::kTemplate, body)) {
+        icon->transform().SetLocalPosition({0, 110, 0});
+        panel.items = Ref<GameItems>(icon->GetComponent<GameItems>());
+    }
+    GiftButton(body, "button_primary", kTextOk, On(panel, &UIRetryBooster::OnButtonOkTaped));
 }
 
 } // namespace
 
 void EntryTemplates::Register() {
+    PanelTemplate::Register<UIBoosterUnlock>(UIPanelType::UIBoosterUnlock, BoosterUnlock);
+    PanelTemplate::Register<UIBoosterReceived>(UIPanelType::UIBoosterReceived, BoosterReceived);
+    PanelTemplate::Register<UIRetryBooster>(UIPanelType::UIRetryBooster, RetryBooster);
     PanelTemplate::Register<UIOutOfTools>(UIPanelType::UIOutOfTools, OutOfTools);
     PanelTemplate::Register<UIPlay>(UIPanelType::UIPlay, PlayPanel);
     PanelTemplate::Register<UIBoosterStore>(UIPanelType::UIBoosterStore, BoosterStore);

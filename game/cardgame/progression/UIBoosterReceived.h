@@ -1,17 +1,16 @@
 #pragma once
-#include "engine/io/Prefs.h"
 #include "game/app/UIBasePanel.h"
-#include "game/cardgame/board/LevelDataManager.h"
 
-// The one-time booster gift that comes with the rate-us request. So far its gate; the panel's
-// gift and buttons are not built yet.
+// The one-time gift of three jokers that comes with the rate-us request: given as the panel
+// opens, whether or not the player then rates.
 class UIBoosterReceived : public UIBasePanel {
 public:
     static constexpr const char* kGivenKey = "boooster_rate";
     static constexpr int kOpenLevels = 33;
+    static constexpr int kGift = 3;
 
-    static bool IsValid() {
-        return LevelDataManager::Instance().OpenLevelsCount() >= kOpenLevels &&
-               engine::Prefs::Get().GetInt(kGivenKey, 0) == 0;
-    }
+    static bool IsValid();
+
+    void OnEnter() override;
+    void OnButtonRateTaped();
 };

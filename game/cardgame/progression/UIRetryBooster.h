@@ -1,11 +1,18 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/app/UIBasePanel.h"
 
-// The panel that hands out a free pre-level booster after the retry video. So far only the
-// booster waiting for the next level start is kept; the draw and the panel's content are not
-// yet, so it stays -1.
+class GameItems;
+
+// Hands out a random free pre-level booster after the retry video and starts the level with
+// it; the board takes it at the next level start.
 class UIRetryBooster : public UIBasePanel {
 public:
-    // The granted booster's item kind (4, 5 or 6), -1 for none.
+    // The granted booster's item kind (4, 5 or 6: Turnover, Add3Cards, AddJoker), -1 for none.
     static inline int boosterType = -1;
+
+    engine::Ref<GameItems> items;
+
+    void OnEnter() override;
+    void OnButtonOkTaped();
 };
