@@ -9,9 +9,12 @@
 #include "game/cardgame/progression/BoosterButtonTemplate.h"
 #include "game/cardgame/progression/BoosterItem.h"
 #include "game/cardgame/progression/GameItems.h"
+#include "game/cardgame/progression/InventoryBoosterItem.h"
+#include "game/cardgame/progression/InventoryHeartItem.h"
 #include "game/cardgame/progression/UIBoosterReceived.h"
 #include "game/cardgame/progression/UIBoosterStore.h"
 #include "game/cardgame/progression/UIBoosterUnlock.h"
+#include "game/cardgame/progression/UIInventory.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
 #include "game/cardgame/progression/UIPlay.h"
 #include "game/cardgame/progression/UIRetryBooster.h"
@@ -38,6 +41,7 @@ constexpr int kTextExtraBoosterLine = 196;
 constexpr int kTextFreeBooster = 198;
 constexpr int kTextJokerName = 345;
 constexpr int kTextEarnMore = 366;
+constexpr int kTextInventory = 103;
 
 // Calls a panel's handler while the panel lives.
 template <class T, class... A>
@@ -174,9 +178,64 @@ void RetryBooster(UIRetryBooster& panel) {
     GiftButton(body, "button_primary", kTextOk, On(panel, &UIRetryBooster::OnButtonOkTaped));
 }
 
+// A cell of the inventory grid on an inset plate, its text under the icon.
+Text* InventoryCell(GameObject* body, int index, const char* name, GameObject** cell) {
+    const float x = static_cast<float>(index % 3 - 1) * 184, y = 170 - static_cast<float>(index / 3) * 196;
+    *cell = UiBuilder::Sliced("panel_inset", body, {x, y}, {168, 180}, name)->gameObject();
+    Text* t = UiBuilder::Outlined(UiBuilder::Label(*cell, "", {0, -62}, {150, 40}, Text::kBodySize, PaletteRole::TextOnButton));
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+void HeartCell(GameObject* body, int index, bool unlimited) {
+    GameObject* cell = nullptr;
+    Text* t = InventoryCell(body, index, unlimited ? "UnlimitedLives" : "Lives", &cell);
+    UiBuilder::Sprite("icon_heart", cell, {0, 15}, {100, 100})->SetRaycastTarget(false);
+    if (unlimited) UiBuilder::Sprite("icon_clock", cell, {40, -20}, {52, 52})->SetRaycastTarget(false);
+    auto* item = cell->AddComponent<InventoryHeartItem>();
+    item->text = Ref<Text>(t);
+    item->isUnlimited = unlimited;
+    cell->AddComponent<engine::Button>()->onClick.Add(cell, [ref = Ref<InventoryHeartItem>(item)] {
+        if (InventoryHeartItem* i = ref.Get()) i->OnButtonTaped();
+    });
+}
+
+void BoosterCell(GameObject* body, int index, BoosterType type) {
+    GameObject* cell = nullptr;
+    Text* t = InventoryCell(body, index, std::string("Booster").append(BoosterTypeName(type)).c_str(), &cell);
+    cell->SetActive(false); // wired before its first refresh
+    auto* item = cell->AddComponent<InventoryBoosterItem>();
+    item->type = type;
+    item->textCountOrTime = Ref<Text>(t);
+    engine::Image* lock = UiBuilder::Sprite("icon_lock", cell, {48, 52}, {52, 52}, "Lock");
+    lock->SetRaycastTarget(false);
+    item->objLock = lock->gameObject()->ref();
+    cell->SetActive(true);
+}
+
+void Inventory(UIInventory& panel) {
+    GameObject* body = PanelTemplate::Body(panel, "panel", {620, 760});
+    PanelTemplate::CardText(PanelTemplate::Title(body), kTextInventory);
+    PanelTemplate::CloseButton(body, panel);
+    HeartCell(body, 0, false);
+    HeartCell(body, 1, true);
+    const BoosterType order[] = {BoosterType::Undo,     BoosterType::Turnover, BoosterType::Add3Cards, BoosterType::AddJoker,
+                                 BoosterType::Wild,     BoosterType::Fireworks, BoosterType::Add5Cards};
+    for (int i = 0; i < 7; ++i) BoosterCell(body, i + 2, order[i]);
+}
+
+GameObject* NewItemSparkle(GameObject* parent) {
+    engine::Image* glow = UiBuilder::Sprite("star_glow", parent, {0, 0}, {190, 190}, InventoryBoosterItem::kNewItemEffect);
+    glow->SetRaycastTarget(false);
+    return glow->gameObject();
+}
+
 } // namespace
 
 void EntryTemplates::Register() {
+    PanelTemplate::Register<UIInventory>(UIPanelType::UIInventory, Inventory);
+    if (!engine::Resources::Has(InventoryBoosterItem::kNewItemEffect))
+        engine::Resources::Register(InventoryBoosterItem::kNewItemEffect, NewItemSparkle);
     PanelTemplate::Register<UIBoosterUnlock>(UIPanelType::UIBoosterUnlock, BoosterUnlock);
     PanelTemplate::Register<UIBoosterReceived>(UIPanelType::UIBoosterReceived, BoosterReceived);
     PanelTemplate::Register<UIRetryBooster>(UIPanelType::UIRetryBooster, RetryBooster);

@@ -11,6 +11,7 @@
 #include "engine/ui/UICoordinates.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/art/MapPath.h"
+#include "game/cardgame/progression/InventoryItem.h"
 #include "game/cardgame/progression/LevelButtonItem.h"
 #include "game/cardgame/progression/LevelStars.h"
 #include "game/cardgame/progression/ScrollLevelMap.h"
@@ -84,6 +85,20 @@ GameObject* Marker(const char* sprite, GameObject* parent, Vec2 at, Vec2 size, c
     return img->gameObject();
 }
 
+// The inventory's button at the map's left edge, with its red dot.
+void AddInventoryButton(GameObject* viewport, Vec2 at) {
+    GameObject* holder = UiBuilder::Box("Inventory", viewport, at, {100, 100});
+    auto* item = holder->AddComponent<InventoryItem>();
+    Image* body = UiBuilder::Sliced("button_secondary", holder, {0, 0}, {100, 100}, "Button");
+    Marker("icon_booster", body->gameObject(), {0, 0}, {76, 76}, "Icon");
+    body->gameObject()->AddComponent<Button>()->onClick.Add(body, [ref = Ref<InventoryItem>(item)] {
+        if (InventoryItem* i = ref.Get()) i->OnButtonInventoryTaped();
+    });
+    GameObject* dot = Marker("icon_booster_badge", body->gameObject(), {38, 38}, {32, 32}, "Tips");
+    item->objTips = dot->ref();
+    item->button = body->gameObject()->ref();
+}
+
 } // namespace
 
 void ScrollLevelMapTemplate::RegisterEffects() {
@@ -118,6 +133,7 @@ ScrollLevelMap* ScrollLevelMapTemplate::Build(GameObject* view) {
     map->transformAvatar = avatar->ref();
     const float half = kViewSize.y / 2;
     map->transformStarEndPos = Marker("icon_chest", viewport, {-290, half - 190}, {100, 100}, "StarChest")->ref();
+    AddInventoryButton(viewport, {-290, half - 320});
     const float stayX[] = {-170, 0, 170};
     for (int i = 0; i < 3; ++i)
         map->transformstarStayPos[i] = UiBuilder::Box("StarStay" + std::to_string(i), viewport, {stayX[i], 0}, {10, 10})->ref();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Game.h"
 #include "engine/host/ScriptedHost.h"
@@ -18,6 +20,7 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/GameItems.h"
+#include "game/cardgame/progression/InventoryBoosterItem.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
 #include "game/cardgame/progression/UIBoosterReceived.h"
 #include "game/cardgame/progression/UIBoosterUnlock.h"
@@ -28,6 +31,7 @@
 namespace {
 
 using B = BoosterType;
+using engine::GameObject;
 
 class BoosterGiftPanelsTest : public qvtest::GameScenesFixture {
 protected:
@@ -155,6 +159,50 @@ TEST_F(BoosterGiftPanelsTest, TheRetryVideosBoosterIsAPreLevelOneThatStartsTheLe
     EXPECT_FALSE(IsOpen(UIPanelType::UIRetryBooster)) << "closed at once";
     EXPECT_EQ(QuestModel::Instance().CurrentProgress(), 1) << "a level started";
     EXPECT_EQ(BottomViewsManager::Instance()->NextType, BottomViewType::ViewSolitaireMatch);
+}
+
+TEST_F(BoosterGiftPanelsTest, TheInventoryShowsWhatIsHeldAndReadsTheNewBoosterNotices) {
+    LevelDataManager::Instance().SetOpenLevelsCount(2);
+    engine::SceneManager::Get().LoadScene(GameScenes::kGame);
+    Frames(2);
+    GameObject* holder = GameObject::Find("BottomViews/ViewIdleLumvo/ScrollLevelMap/Inventory");
+    ASSERT_NE(holder, nullptr);
+    GameObject* button = holder->FindChild("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf()) << "hidden with two open levels";
+
+    LevelDataManager::Instance().SetOpenLevelsCount(10);
+    BoosterModel::Instance().ChangeCount(B::Wild, 4, false);
+    engine::SceneManager::Get().LoadScene(GameScenes::kGame);
+    Frames(2);
+    button = GameObject::Find("BottomViews/ViewIdleLumvo/ScrollLevelMap/Inventory/Button");
+    ASSERT_TRUE(button && button->activeSelf());
+    GameObject* dot = button->FindChild("Tips");
+    EXPECT_FALSE(dot->activeSelf());
+    BoosterModel::Instance().AddUnlimitedTime(B::Turnover, 3600);
+    EXPECT_TRUE(dot->activeSelf()) << "a received booster lights the dot";
+
+    audio->ClearLog();
+    button->GetComponent<engine::Button>()->Press();
+    Frames(1);
+    EXPECT_FALSE(dot->activeSelf());
+    ASSERT_TRUE(IsOpen(UIPanelType::UIInventory));
+    int newItem = 0;
+    for (const auto& play : audio->Plays()) newItem += play.clip == "new_item";
+    EXPECT_EQ(newItem, 1);
+    GameObject* panel = UIManager::Instance().GetPanel(UIPanelType::UIInventory)->gameObject();
+    auto cell = [&](const char* name) { return panel->FindChild(std::string("body/") + name); };
+    EXPECT_EQ(cell("BoosterWild")->GetComponentInChildren<engine::Text>()->text(), "4");
+    EXPECT_NE(cell("BoosterTurnover")->GetComponentInChildren<engine::Text>()->text(), "0") << "the unlimited time shows";
+    EXPECT_TRUE(cell("BoosterTurnover")->FindChild(InventoryBoosterItem::kNewItemEffect)) << "received: it sparkles";
+    EXPECT_FALSE(cell("BoosterWild")->FindChild(InventoryBoosterItem::kNewItemEffect));
+    EXPECT_TRUE(cell("BoosterFireworks")->FindChild("Lock")->activeSelf()) << "Fireworks opens after level 16";
+    EXPECT_FALSE(cell("BoosterWild")->FindChild("Lock")->activeSelf());
+    RunFor(3.1f);
+    EXPECT_FALSE(cell("BoosterTurnover")->FindChild(InventoryBoosterItem::kNewItemEffect));
+
+    UIManager::Instance().GetPanel(UIPanelType::UIInventory)->OnCloseAnimationFinshied();
+    EXPECT_FALSE(BoosterModel::Instance().IsBoosterNewAdded(B::Turnover)) << "looked at";
 }
 
 } // namespace
