@@ -11,11 +11,11 @@
 using engine::GameObject;
 using engine::Vec2;
 
-void CoinFlyIn::Start(Vec2 fromWorld, int coins) {
+void CoinFlyIn::Start(Vec2 fromWorld, int coins, int maxFlying) {
     GameUIController* screen = GameUIController::currentInstance();
     if (!screen || !screen->goldPos || coins <= 0) return;
     auto* flight = screen->gameObject()->AddComponent<CoinFlyIn>();
-    flight->StartCoroutine(flight->Fly(screen->goldPos, fromWorld, FlyingCoins(coins)));
+    flight->StartCoroutine(flight->Fly(screen->goldPos, fromWorld, FlyingCoins(coins, maxFlying)));
 }
 
 engine::Coroutine CoinFlyIn::Fly(engine::Ref<GameObject> target, Vec2 fromWorld, int count) {

@@ -14,9 +14,9 @@ public:
 
     // Starts a flight of `coins` from a world point to the screen's coin counter; nothing
     // without a running mall screen.
-    static void Start(engine::Vec2 fromWorld, int coins);
-    // Flying coins for an amount: all of them up to 15, else 15.
-    static int FlyingCoins(int coins) { return coins < kMaxCoins ? coins : kMaxCoins; }
+    static void Start(engine::Vec2 fromWorld, int coins, int maxFlying = kMaxCoins);
+    // Flying coins for an amount: all of them up to maxFlying, else maxFlying.
+    static int FlyingCoins(int coins, int maxFlying = kMaxCoins) { return coins < maxFlying ? coins : maxFlying; }
 
 private:
     engine::Coroutine Fly(engine::Ref<engine::GameObject> target, engine::Vec2 fromWorld, int count);

@@ -6,20 +6,25 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/app/DataManager.h"
-#include "game/app/SystemPorting.h"
-#include "game/app/UIManager.h"
 #include "game/mall/management/UIElevatorManagers.h"
 #include "game/mall/simulation/BoostManager.h"
 #include "game/mall/simulation/ElevatorDataManager.h"
 #include "game/mall/simulation/ElevatorManagerModel.h"
 #include "game/mall/simulation/ElevatorRoom.h"
 #include "game/mall/simulation/StationSound.h"
+#include "game/mall/simulation/StationTaps.h"
 #include "game/mall/simulation/WarehouseController.h"
 #include "game/mall/simulation/WarehouseDataManager.h"
 
 namespace {
 constexpr int kTopLevel = ElevatorDataManager::kTopLevel;
 ElevatorDataManager& Data() { return ElevatorDataManager::Instance(); }
+const StationTaps kTaps{[]() -> StationManagerRoster& { return ElevatorManagerModel::Instance(); },
+                        UIPanelType::UIUpgradeElevator,
+                        UIPanelType::UIElevatorManagers,
+                        &UIElevatorManagers::layer,
+                        7,
+                        10};
 } // namespace
 
 const char* ElevatorController::ArrowFor(int steps) {
@@ -106,32 +111,18 @@ void ElevatorController::RefreshUpgradeArrow() {
 }
 
 void ElevatorController::NewManagerAdded() {
-    bm = ElevatorManagerModel::Instance().GetManager(0);
-    if (!bm) return;
-    managerSlot.Exchange(*bm, false);
-    RefreshContent();
+    bm = kTaps.NewManagerAdded(managerSlot);
+    if (bm) RefreshContent();
 }
 
 void ElevatorController::OnButtonUpgradeTaped() {
-    SystemPorting::SendProgress(7);
-    StationSound::Play("button_taped");
     Data().currentController = engine::Ref<ElevatorController>(this);
-    UIManager::Instance().OpenPanel(UIPanelType::UIUpgradeElevator);
+    kTaps.UpgradeTaped();
 }
 
-void ElevatorController::OnButtonManagerTaped() {
-    StationSound::Play("button_taped");
-    UIElevatorManagers::layer = 0;
-    UIManager::Instance().OpenPanel(UIPanelType::UIElevatorManagers);
-}
+void ElevatorController::OnButtonManagerTaped() { kTaps.ManagerTaped(); }
 
-void ElevatorController::OnButtonBoostTaped() {
-    bm = ElevatorManagerModel::Instance().GetManager(0);
-    if (!bm || bm->leftBoostTime > 0 || bm->leftFreezTime > 0) return;
-    SystemPorting::SendProgress(10);
-    StationSound::Play("manager_speed_up");
-    managerSlot.StartBoost(*bm, ElevatorManagerModel::Instance().BoostLength(*bm));
-}
+void ElevatorController::OnButtonBoostTaped() { bm = kTaps.BoostTaped(managerSlot); }
 
 void ElevatorController::Update() {
     ElevatorRoom* car = room.Get();

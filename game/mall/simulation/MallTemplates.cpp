@@ -2,6 +2,8 @@
 
 #include "game/mall/management/MallIncomePanels.h"
 #include "game/mall/management/MallMetaPanels.h"
+#include "game/mall/management/ManagerPanelTemplates.h"
+#include "game/mall/management/UpgradePanelTemplates.h"
 #include "game/mall/simulation/ElevatorTemplate.h"
 #include "game/mall/simulation/FloorTemplate.h"
 #include "game/mall/simulation/MallFigures.h"
@@ -18,4 +20,6 @@ void MallTemplates::Register() {
     MallFigures::Register();
     MallMetaPanels::Register();
     MallIncomePanels::Register();
+    UpgradePanelTemplates::Register();
+    ManagerPanelTemplates::Register();
 }

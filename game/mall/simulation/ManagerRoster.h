@@ -67,6 +67,8 @@ public:
     // Starts the boost of a manager that is ready (neither boosting nor cooling down); false
     // and nothing changed otherwise.
     bool StartBoost(BoostManager& manager) const;
+    // Writes both lists as they are now, timers included, and raises the event.
+    bool Save() { return WriteBoth(nullptr); }
 
 protected:
     explicit ManagerRoster(const Kind& kind) : m_kind(kind) {}

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "game/app/DataManager.h"
 #include "game/app/SystemPorting.h"
-#include "game/app/UIManager.h"
 #include "game/mall/management/UIWarehouseManagers.h"
 #include "game/mall/simulation/BoostManager.h"
 #include "game/mall/simulation/ElevatorController.h"
@@ -16,12 +15,19 @@
 #include "game/mall/simulation/GuideWareHouse.h"
 #include "game/mall/simulation/Porter.h"
 #include "game/mall/simulation/StationSound.h"
+#include "game/mall/simulation/StationTaps.h"
 #include "game/mall/simulation/WarehouseDataManager.h"
 #include "game/mall/simulation/WarehouseManagerModel.h"
 
 namespace {
 constexpr int kTopLevel = WarehouseDataManager::kTopLevel;
 WarehouseDataManager& Data() { return WarehouseDataManager::Instance(); }
+const StationTaps kTaps{[]() -> StationManagerRoster& { return WarehouseManagerModel::Instance(); },
+                        UIPanelType::UIUpgradeWarehouse,
+                        UIPanelType::UIWarehouseManagers,
+                        &UIWarehouseManagers::layer,
+                        8,
+                        11};
 } // namespace
 
 bool WarehouseController::Flag(const char* key) { return engine::Prefs::Get().GetInt(key, 0) == kFlagSet; }
@@ -184,32 +190,18 @@ void WarehouseController::RefreshUpgradeArrow() {
 }
 
 void WarehouseController::NewManagerAdded() {
-    bm = WarehouseManagerModel::Instance().GetManager(0);
-    if (!bm) return;
-    managerSlot.Exchange(*bm, false);
-    RefreshContent();
+    bm = kTaps.NewManagerAdded(managerSlot);
+    if (bm) RefreshContent();
 }
 
 void WarehouseController::OnButtonUpgradeTaped() {
-    SystemPorting::SendProgress(8);
-    StationSound::Play("button_taped");
     Data().currentController = engine::Ref<WarehouseController>(this);
-    UIManager::Instance().OpenPanel(UIPanelType::UIUpgradeWarehouse);
+    kTaps.UpgradeTaped();
 }
 
-void WarehouseController::OnButtonManagerTaped() {
-    StationSound::Play("button_taped");
-    UIWarehouseManagers::layer = 0;
-    UIManager::Instance().OpenPanel(UIPanelType::UIWarehouseManagers);
-}
+void WarehouseController::OnButtonManagerTaped() { kTaps.ManagerTaped(); }
 
-void WarehouseController::OnButtonBoostTaped() {
-    bm = WarehouseManagerModel::Instance().GetManager(0);
-    if (!bm || bm->leftBoostTime > 0 || bm->leftFreezTime > 0) return;
-    SystemPorting::SendProgress(11);
-    StationSound::Play("manager_speed_up");
-    managerSlot.StartBoost(*bm, WarehouseManagerModel::Instance().BoostLength(*bm));
-}
+void WarehouseController::OnButtonBoostTaped() { bm = kTaps.BoostTaped(managerSlot); }
 
 void WarehouseController::OnButtonCollectTaped() {
     StationSound::Play("clerk_taped");

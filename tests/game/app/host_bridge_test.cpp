@@ -46,6 +46,7 @@
 #include "game/mall/management/UIIdleCashOffer.h"
 #include "game/mall/management/UIIncomeOffer.h"
 #include "game/mall/management/UIStoreManagerSell.h"
+#include "game/mall/simulation/StoreManagerModel.h"
 #include "game/shop/FirstPurchase.h"
 #include "game/shop/NextPurchase.h"
 #include "game/shop/UIDailyDelivery.h"
@@ -289,8 +290,15 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
          [] { EXPECT_NEAR(Data().GetUnblockTotalTime(2) - Data().GetUnblockLeftTime(2), 1800, 2); }},
         {VideoResquet::idle_cash, open(UIPanelType::UIIdleCash),
          [] { EXPECT_TRUE(PanelOf<UIIdleCash>(UIPanelType::UIIdleCash)->hasCollect); }},
-        {VideoResquet::sell_manager_100, open(UIPanelType::UIStoreManagerSell),
-         [] { EXPECT_TRUE(PanelOf<UIStoreManagerSell>(UIPanelType::UIStoreManagerSell)->isSold); }},
+        {VideoResquet::sell_manager_100,
+         [] {
+             StoreManagerModel& store = StoreManagerModel::Instance();
+             if (!store.GetStoreManager(0)) store.NewStoreManager(0, "1");
+             UIStoreManagerSell::bm = store.NewStoreManager(0, "2K");
+             UIStoreManagerSell::department = ManagerDepartment::floor;
+             Panels().OpenPanel(UIPanelType::UIStoreManagerSell);
+         },
+         [] { EXPECT_EQ(StoreManagerModel::Instance().GetUnuseStoreManagerCount(), 0) << "sold"; }},
         {VideoResquet::watch_get_coins_booster,
          [] { engine::GameObject::Create("WatchAd")->AddComponent<WatchAd>(); },
          [] { EXPECT_EQ(WatchAd::Instance()->watchedCount, 1); }},
