@@ -23,6 +23,8 @@
 #include "game/app/UITips.h"
 #include "game/app/ViewFinishController.h"
 #include "game/cardgame/progression/LivesModel.h"
+#include "game/cardgame/progression/UIGameEnd.h"
+#include "game/cardgame/progression/UserLevelModel.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/UIBoosterUnlock.h"
@@ -79,6 +81,18 @@ const Check kChecks[] = {
          Open(UIPanelType::UILives);
      }},
     {"break_heart", [] { Open(UIPanelType::UIBreakHeart); }},
+    {"add_moves", [] { Open(UIPanelType::UIAddMoves); }},
+    {"game_end_failed",
+     [] {
+         UIGameEnd::type = UIGameEnd::kFailed;
+         Open(UIPanelType::UIGameEnd);
+     }},
+    {"level_up",
+     [] {
+         UserLevelModel::Instance().AddExp(UserLevelModel::levelExp[0] + 20);
+         Open(UIPanelType::UILevelUp);
+     }},
+    {"avatar", [] { Open(UIPanelType::UIAvatar); }},
     {"toast",
      [] {
          Open(UIPanelType::UISettingSolitaire);

@@ -54,7 +54,7 @@ void LevelUpPanel(UILevelUP& panel) {
 template <class F>
 void Item(UIAvatar& panel, GameObject* content, int i, const std::string& sprite, F tapped,
           std::vector<Ref<engine::Image>>& images, std::vector<Ref<engine::Button>>& buttons,
-          std::vector<Ref<GameObject>>& selects) {
+          std::vector<Ref<GameObject>>& selects, std::vector<Ref<GameObject>>& locks) {
     const Vec2 pos{-180.0f + 120.0f * static_cast<float>(i % 4), 150.0f - 130.0f * static_cast<float>(i / 4)};
     engine::Image* select = UiBuilder::Sprite("circle", content, pos, {126, 126}, "select" + std::to_string(i));
     select->SetColor(engine::Color::Hex(0x4CD964));
@@ -64,6 +64,9 @@ void Item(UIAvatar& panel, GameObject* content, int i, const std::string& sprite
     button->onClick.Add(button, [ref, tapped, i] {
         if (UIAvatar* p = ref.Get()) (p->*tapped)(i);
     });
+    engine::Image* lock = UiBuilder::Sprite("icon_lock", image->gameObject(), {30, -30}, {50, 50}, "lock");
+    lock->SetRaycastTarget(false);
+    locks.emplace_back(lock->gameObject());
     images.emplace_back(image);
     buttons.emplace_back(button);
     selects.emplace_back(select->gameObject());
@@ -91,10 +94,10 @@ void AvatarPanel(UIAvatar& panel) {
     panel.objFrameContent = Ref<GameObject>(frames);
     for (int i = 0; i < kAvatars; ++i)
         Item(panel, avatars, i, "icon_avatar", &UIAvatar::OnButtonAvatarItemTaped, panel.imageAvatarItems,
-             panel.buttonAvatarItems, panel.objAvatarItemSelects);
+             panel.buttonAvatarItems, panel.objAvatarItemSelects, panel.objAvatarItemLocks);
     for (int i = 0; i < kFrames; ++i)
         Item(panel, frames, i, "circle", &UIAvatar::OnButtonFrameItemTaped, panel.imageFrameItems,
-             panel.buttonFrameItems, panel.objFrameItemSelects);
+             panel.buttonFrameItems, panel.objFrameItemSelects, panel.objFrameItemLocks);
     BoundButton::Make(panel, body, "button_primary", "Use", {0, -340}, kButton, [](UIAvatar& p) { p.OnButtonUseTaped(); });
 }
 

@@ -27,6 +27,7 @@ void UIAvatar::RefreshContent() {
         if (auto* image = imageAvatarItems[i].Get()) image->SetColor(UserLevel::AvatarColor(i));
         if (auto* button = buttonAvatarItems[i].Get()) button->SetInteractable(model.IsAvatarOpen(i));
         ViewShow::Set(objAvatarItemSelects[i], i == avatar);
+        if (i < static_cast<int>(objAvatarItemLocks.size())) ViewShow::Set(objAvatarItemLocks[i], !model.IsAvatarOpen(i));
     }
     const int frame = model.FrameIndex();
     for (int i = 0; i < static_cast<int>(buttonFrameItems.size()); ++i) {
@@ -34,6 +35,7 @@ void UIAvatar::RefreshContent() {
         if (auto* image = imageFrameItems[i].Get()) image->SetColor(open ? UserLevel::FrameColor(i) : kGray);
         if (auto* button = buttonFrameItems[i].Get()) button->SetInteractable(open);
         ViewShow::Set(objFrameItemSelects[i], i == frame);
+        if (i < static_cast<int>(objFrameItemLocks.size())) ViewShow::Set(objFrameItemLocks[i], !open);
     }
 }
 

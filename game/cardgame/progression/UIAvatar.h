@@ -27,6 +27,9 @@ public:
     std::vector<engine::Ref<engine::Image>> imageFrameItems;
     std::vector<engine::Ref<engine::Button>> buttonFrameItems;
     std::vector<engine::Ref<engine::GameObject>> objFrameItemSelects;
+    // A lock over each item its rank does not open yet.
+    std::vector<engine::Ref<engine::GameObject>> objAvatarItemLocks;
+    std::vector<engine::Ref<engine::GameObject>> objFrameItemLocks;
 
     void OnEnter() override;
     void RefreshContent() override;

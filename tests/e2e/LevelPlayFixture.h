@@ -1,0 +1,111 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "game/app/BottomViewsManager.h"
+#include "game/app/DataUtil.h"
+#include "game/app/GameScenes.h"
+#include "game/app/UIManager.h"
+#include "game/cardgame/board/CardController.h"
+#include "game/cardgame/board/SolitaireMatch.h"
+#include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
+#include "game/cardgame/progression/ProgressionTemplates.h"
+#include "game/cardgame/progression/UIPlay.h"
+#include "support/GameScenesFixture.h"
+
+namespace qvtest {
+
+// What a whole-game test needs to play a level as a player does: the home view's Play button,
+// the play panel, then pairs tapped on the real card views until the table is clear, or the
+// stock drawn dry with no pair left.
+class LevelPlayFixture : public GameScenesFixture {
+protected:
+    void SetUp() override {
+        ViewSolitaireMatchTemplate::Register();
+        ProgressionTemplates::Register();
+        GameScenesFixture::SetUp();
+    }
+    void TearDown() override {
+        DataUtil::Reset();
+        GameScenesFixture::TearDown();
+    }
+
+    void StartLevelFromHome() {
+        engine::SceneManager::Get().LoadScene(GameScenes::kLoading);
+        ASSERT_GT(FramesUntil(GameScenes::kGame), 0);
+        RunFor(1.0f);
+        engine::GameObject* home = engine::GameObject::Find("ViewIdleLumvo");
+        ASSERT_NE(home, nullptr);
+        engine::GameObject* play = home->FindChild("ButtonPlay");
+        ASSERT_NE(play, nullptr);
+        play->GetComponent<engine::Button>()->Press();
+        RunFor(0.5f);
+        auto* panel = static_cast<UIPlay*>(UIManager::Instance().GetPanel(UIPanelType::UIPlay));
+        ASSERT_NE(panel, nullptr) << "the home view's Play opens the play panel";
+        EXPECT_EQ(panel->textTitle->text(), "Level 1");
+        panel->OnButtonPlayTaped();
+        ASSERT_TRUE(RunUntil([] { return SolitaireMatch::Instance() && SolitaireMatch::Instance()->CanGameResponse(); }));
+        EXPECT_EQ(BottomViewsManager::Instance()->currentType, BottomViewType::ViewSolitaireMatch);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, float limit = 20) {
+        for (float t = 0; t < limit; t += kFrame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    // A tap on the card where it is drawn, as the pointer gives it.
+    void Tap(CardController* card) {
+        const engine::Vec2 at = card->transform().position().xy();
+        engine::Input::FeedPointerDown(at);
+        Frames(1);
+        engine::Input::FeedPointerUp(at);
+        Frames(1);
+    }
+    static bool Free(SolitaireMatch& b, CardController* c) {
+        return c && c->Model()->isFaceUp && c->IsSelectable() && b.IsTableCardTapable(*c);
+    }
+    // The next move a player would make: a free pair on the table, a pair with the open
+    // pile's top, or a draw.
+    std::optional<std::pair<CardController*, CardController*>> FindPair(SolitaireMatch& b) {
+        for (auto& x : b.tableCards)
+            for (auto& y : b.tableCards)
+                if (x.Get() != y.Get() && Free(b, x.Get()) && Free(b, y.Get()) && x->Model()->number == y->Model()->number)
+                    return std::make_pair(x.Get(), y.Get());
+        if (!b.reserveCards[0].empty())
+            for (auto& x : b.tableCards)
+                if (Free(b, x.Get()) && x->Model()->number == b.reserveCards[0].back()->Model()->number)
+                    return std::make_pair(b.reserveCards[0].back().Get(), x.Get());
+        return std::nullopt;
+    }
+    // Plays until the table is clear or nothing is left to do; the moves made.
+    int Play() {
+        int moves = 0;
+        for (; moves < 200; ++moves) {
+            SolitaireMatch* b = SolitaireMatch::Instance();
+            if (!b || b->tableCards.empty()) break;
+            if (!RunUntil([b] { return b->CanGameResponse(); }, 5)) break;
+            RunFor(0.9f); // flights and face-up turns settle
+            if (auto pair = FindPair(*b)) {
+                Tap(pair->first);
+                Tap(pair->second);
+            } else if (!b->leftCards.empty()) {
+                Tap(b->leftCards[0].Get());
+            } else {
+                break;
+            }
+        }
+        return moves;
+    }
+};
+
+
+} // namespace qvtest

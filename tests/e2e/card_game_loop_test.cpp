@@ -1,0 +1,110 @@
+// The card game from a fresh install and back: the home view, level 1 through its play panel, a
+// won level's screens and rewards, the home view with level 2 open; then a quit level that
+// costs a life, which grows back on the device clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/FakeDeviceClock.h"
+#include "game/app/DataManager.h"
+#include "game/app/SettingsPanelTemplates.h"
+#include "game/app/UISetting.h"
+#include "game/cardgame/board/GameUIController.h"
+#include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/progression/GameEndWinPoints.h"
+#include "game/cardgame/progression/LivesModel.h"
+#include "game/cardgame/progression/UIGameEnd.h"
+#include "game/cardgame/progression/UIQuitLevel.h"
+#include "game/cardgame/progression/UserLevelModel.h"
+#include "game/farm/ShelvesModel.h"
+#include "LevelPlayFixture.h"
+
+namespace {
+
+class CardGameLoop : public qvtest::LevelPlayFixture {
+protected:
+    std::shared_ptr<engine::FakeDeviceClock> clock = std::make_shared<engine::FakeDeviceClock>();
+
+    void SetUp() override {
+        SettingsPanelTemplates::Register();
+        LevelPlayFixture::SetUp();
+        engine::DeviceClock::Set(clock);
+    }
+    static UIBasePanel* Top() {
+        const auto open = UIManager::Instance().OpenPanels();
+        return open.empty() ? nullptr : open.back();
+    }
+    static bool TopIs(UIPanelType kind) { return Top() && Top() == UIManager::Instance().GetPanel(kind); }
+    // Taps through what the finish view shows before the level-end panel (the first-win
+    // celebration, a new booster, the name entry), each by its own way out.
+    bool ReachLevelEnd() {
+        for (int shown = 0; shown < 8; ++shown) {
+            if (!RunUntil([] { return Top() != nullptr; }, 5)) return false;
+            RunFor(0.5f);
+            if (TopIs(UIPanelType::UIGameEnd)) return true;
+            Top()->Close();
+        }
+        return false;
+    }
+};
+
+TEST_F(CardGameLoop, AWonLevelPaysItsRewardsAndTheNextOneWaitsAtHome) {
+    StartLevelFromHome();
+    Play();
+    ASSERT_TRUE(RunUntil([] { return BottomViewsManager::Instance()->currentType == BottomViewType::ViewFinish; }));
+    RunFor(0.2f); // the win is recorded just after the switch
+    const int stars = LevelDataManager::Instance().GetLevelStarCount(1);
+    ASSERT_GE(stars, 1);
+    const int points = LevelDataManager::Instance().CurrentPoints();
+    const int gems = DataManager::Instance().GetBlueGemsCount();
+
+    ASSERT_TRUE(ReachLevelEnd()) << "the finish view's queue ends with the level-end panel";
+    auto* end = static_cast<UIGameEnd*>(Top());
+    GameEndWinPoints* sequence = end->gameEndWinPoints.Get();
+    ASSERT_TRUE(RunUntil([sequence] { return sequence->buttonOK->gameObject()->activeSelf() && sequence->countingLines == 0; }, 10));
+    RunFor(2.0f); // the last fragments reach the rank
+    EXPECT_GT(DataManager::Instance().GetBlueGemsCount(), gems);
+    EXPECT_EQ(UserLevelModel::Instance().currentExp, 8 * stars);
+    const int counted = points + 500 + 1000; // the level's points, its time points and its win points
+    EXPECT_EQ(DataManager::Instance().GetPointsCount(), counted);
+
+    sequence->OnButtonOKTaped();
+    ASSERT_TRUE(RunUntil([] { return BottomViewsManager::Instance()->currentType == BottomViewType::ViewIdleLumvo; }, 30))
+        << "with few levels open the panel goes on home by itself";
+    EXPECT_EQ(DataManager::Instance().GetPointsCount(), 0) << "all poured into the shelves";
+    EXPECT_EQ(ShelvesModel::Instance().GrownItems() * ShelvesModel::kItemExp + ShelvesModel::kItemExp -
+                  ShelvesModel::Instance().GetUpgradeLeftExp(),
+              counted);
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
+    RunFor(2.0f); // the home queue's greetings (the farm's first-run guide)
+    while (Top()) {
+        Top()->OnCloseAnimationFinshied();
+        Frames(1);
+    }
+
+    // Level 2 is offered, started and quit from the settings.
+    engine::GameObject::Find("ViewIdleLumvo")->FindChild("ButtonPlay")->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::UIPlay); }, 2));
+    EXPECT_EQ(static_cast<UIPlay*>(Top())->textTitle->text(), "Level 2");
+    static_cast<UIPlay*>(Top())->OnButtonPlayTaped();
+    ASSERT_TRUE(RunUntil([] { return SolitaireMatch::Instance() && SolitaireMatch::Instance()->CanGameResponse(); }));
+    RovuvazodOdudiRuzo::GameUIController::Instance()->OnButtonSettingTadped();
+    ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::UISetting); }, 2));
+    static_cast<UISetting*>(Top())->OnButtonExitTadped();
+    ASSERT_TRUE(TopIs(UIPanelType::UIQuitLevel));
+    static_cast<UIQuitLevel*>(Top())->OnButtonOkTaped();
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), 4);
+    ASSERT_TRUE(RunUntil([] { return BottomViewsManager::Instance()->currentType == BottomViewType::ViewIdleLumvo; }, 5));
+    EXPECT_EQ(UIManager::Instance().GetPanel(UIPanelType::UIGameEnd)->isActive, false) << "quitting shows no level end";
+
+    // Half an hour later on the device clock, at the next start, the life is back.
+    clock->Advance(30 * 60 + 1);
+    Restart();
+    engine::SceneManager::Get().LoadScene(GameScenes::kLoading);
+    ASSERT_GT(FramesUntil(GameScenes::kGame), 0);
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), 5);
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
+}
+
+} // namespace
