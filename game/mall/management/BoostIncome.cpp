@@ -27,7 +27,9 @@ BigNum BoostIncome::Earned(const BigNum& rate, float seconds, const Boosts& boos
         if (m > 0) boostedSeconds += boosterTimes[k] * (m + std::min(m, boosts.adLeft));
     }
     BigNum earned = rate * static_cast<float>(boostedSeconds);
-    if (earned < BigNum(1.0f)) earned = rate * static_cast<float>(away);
+    // Read as a plain number: amount comparisons round to the unit's hundredths, and a 0K
+    // would not count as below 1.
+    if (!(earned.GetNum() >= 1.0f)) earned = rate * static_cast<float>(away);
     return boosts.idleOffer ? earned * 2.0f : earned;
 }
 

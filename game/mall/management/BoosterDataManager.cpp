@@ -16,8 +16,23 @@ namespace {
 std::string CountKey(BOOSTER_TYPE type, BOOSTER_TIME time) {
     return std::string("booser_count_") + BoosterTypeName(type) + "_" + BoosterTimeName(time);
 }
-std::string StartKey(BOOSTER_TYPE type) { return std::string("b_start_time_") + BoosterTypeName(type); }
-std::string TotalKey(BOOSTER_TYPE type) { return std::string("b_total_time_") + BoosterTypeName(type); }
+// The timer keys of every kind, made once: the earnings of fifteen malls read them all.
+struct TimerKeys {
+    std::array<std::string, kBoosterTypeCount> start, total;
+    TimerKeys() {
+        for (int k = 0; k < kBoosterTypeCount; ++k) {
+            const std::string name = BoosterTypeName(static_cast<BOOSTER_TYPE>(k));
+            start[static_cast<size_t>(k)] = "b_start_time_" + name;
+            total[static_cast<size_t>(k)] = "b_total_time_" + name;
+        }
+    }
+};
+const TimerKeys& Keys() {
+    static const TimerKeys keys;
+    return keys;
+}
+const std::string& StartKey(BOOSTER_TYPE type) { return Keys().start[static_cast<size_t>(type)]; }
+const std::string& TotalKey(BOOSTER_TYPE type) { return Keys().total[static_cast<size_t>(type)]; }
 
 bool IsDuration(BOOSTER_TIME time) {
     return static_cast<int>(time) >= 0 && static_cast<int>(time) < kBoosterDurationCount;
@@ -37,6 +52,7 @@ bool BoosterDataManager::ChangeBooster(BOOSTER_TYPE type, int addCount, BOOSTER_
 }
 
 double BoosterDataManager::GetBoosterLeftTime(BOOSTER_TYPE type) const {
+    if (static_cast<int>(type) < 0 || static_cast<int>(type) >= kBoosterTypeCount) return 0;
     const engine::Ticks start = TickPrefs::Get(StartKey(type));
     const engine::Ticks total = TickPrefs::Get(TotalKey(type));
     if (start <= 0 || total <= 0) return 0;

@@ -18,6 +18,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/app/DataManager.h"
 #include "game/mall/management/ChestTips.h"
+#include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/CashIcon.h"
 #include "game/mall/simulation/GameUIController.h"
 #include "game/mall/simulation/GuideElevator.h"
@@ -231,6 +232,7 @@ GameObject* MallScreen::Build(GameObject* parent) {
     GameObject* hud = Ui::Stretched("HUD", root);
     BuildTopBar(hud, screen);
     BuildSideButtons(hud, screen);
+    WareHouseBoosters::AddTo(Ui::Pinned("BoostStrip", hud, {0, 1}, {kMargin + 60, -kMargin - 2 * kPillHeight - 60}, {10, 10}), {0, 0});
     BuildBottomBar(hud, screen);
     screen->transformFireworksParent = Ref_(Ui::Stretched("Fireworks", root));
     BuildGuides(root, screen);

@@ -42,7 +42,14 @@ TEST(BoostIncomeRules, Multiplier) {
 }
 
 TEST(BoostIncomeRules, OfflineEarnings) {
-    struct Case { const char* what; BoostIncome::Boosts boosts; bool idleOffer; float seconds; const char* earned; };
+    struct Case {
+        const char* what;
+        BoostIncome::Boosts boosts;
+        bool idleOffer;
+        float seconds;
+        const char* earned;
+        const char* rate = "100";
+    };
     const Case cases[] = {
         {"plain hour", With({}), false, 3600, "360K"},
         {"idle offer doubles", With({}), true, 3600, "720K"},
@@ -53,11 +60,13 @@ TEST(BoostIncomeRules, OfflineEarnings) {
         {"two kinds each count their own seconds", With({{T::BOOSTER_2X, 100}, {T::BOOSTER_5X, 200}}), false, 3600, "120K"},
         {"nothing away", With({{T::BOOSTER_2X, 100}}), false, 0, "0"},
         {"a week", With({}), true, 604800, "121M"},
+        {"a rate in thousands without boosts", With({}), false, 10800, "16.2M", "1.5K"},
+        {"a rate in thousands with a boost", With({{T::BOOSTER_4X, 60}}), false, 10800, "360K", "1.5K"},
     };
     for (const Case& c : cases) {
         BoostIncome::Boosts b = c.boosts;
         b.idleOffer = c.idleOffer;
-        EXPECT_EQ(BoostIncome::Earned(BigNum(100.0f), c.seconds, b).GetStringForShow(), c.earned) << c.what;
+        EXPECT_EQ(BoostIncome::Earned(BigNum(c.rate), c.seconds, b).GetStringForShow(), c.earned) << c.what;
     }
 }
 
