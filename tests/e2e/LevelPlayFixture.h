@@ -3,6 +3,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -35,6 +38,28 @@ protected:
     void TearDown() override {
         DataUtil::Reset();
         GameScenesFixture::TearDown();
+    }
+
+    // Level 1 as three cards of different numbers and a short stock that pairs with none of
+    // them: drawn dry, it is a dead end.
+    static void UseDeadEndLevelOne() {
+        static const std::string xml =
+            "<Root><LevelData>0,0,0,0,0,0,0,1,0,0,900,200,0,0,1,0,0,900,360,0,0,1,0,0,900,520,0,0,0,0,0,0,0,0,0</LevelData>"
+            "<StageData>0,0,0,0,0,0,0,0,0,100,200,300,0,2</StageData>"
+            "<GenData>0,1,0,0,1,1,1,1,1,0,0,0,0,0,0,0,0</GenData></Root>";
+        static const std::string deck = "{666,\t1, 2, 3, 4, 5, 4, 5, 4, 5, 4, 5, },";
+        DataUtil::SetAssetReader([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+            std::string text;
+            if (path == "LevelsEn/level001") {
+                const std::vector<std::uint8_t> plain(xml.begin(), xml.end());
+                text = DataUtil::GetEncryptString(std::span<const std::uint8_t>(plain));
+            } else if (path == "InputEn/level1") {
+                text = DataUtil::GetEncryptString(std::string_view(deck));
+            } else {
+                return DataUtil::ReadPackagedAsset(path);
+            }
+            return std::vector<std::uint8_t>(text.begin(), text.end());
+        });
     }
 
     void StartLevelFromHome() {

@@ -14,10 +14,12 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/GameEndWinPoints.h"
 #include "game/cardgame/progression/LivesModel.h"
+#include "game/cardgame/progression/UIAddMoves.h"
 #include "game/cardgame/progression/UIGameEnd.h"
 #include "game/cardgame/progression/UIQuitLevel.h"
 #include "game/cardgame/progression/UserLevelModel.h"
 #include "game/farm/ShelvesModel.h"
+#include "game/liveops/StarChestModel.h"
 #include "LevelPlayFixture.h"
 
 namespace {
@@ -77,7 +79,8 @@ TEST_F(CardGameLoop, AWonLevelPaysItsRewardsAndTheNextOneWaitsAtHome) {
                   ShelvesModel::Instance().GetUpgradeLeftExp(),
               counted);
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
-    RunFor(2.0f); // the home queue's greetings (the farm's first-run guide)
+    RunFor(2.0f); // the home queue's greetings (the farm's first-run guide) and the stars' flight
+    EXPECT_EQ(StarChestModel::Instance().StarCount(), stars) << "the won stars reach the chest once";
     while (Top()) {
         Top()->OnCloseAnimationFinshied();
         Frames(1);
@@ -105,6 +108,34 @@ TEST_F(CardGameLoop, AWonLevelPaysItsRewardsAndTheNextOneWaitsAtHome) {
     ASSERT_GT(FramesUntil(GameScenes::kGame), 0);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), 5);
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
+}
+
+TEST_F(CardGameLoop, ADeadEndOffersMoreCardsAndGivingUpOpensTheFailedLevelEnd) {
+    UseDeadEndLevelOne();
+    StartLevelFromHome();
+    Play();
+    ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::UIAddMoves); }, 5)) << "the board's dead end reaches the offer";
+    auto* offer = static_cast<UIAddMoves*>(Top());
+    DataManager::Instance().ChangeCoinsCount(UIAddMoves::Price());
+    offer->OnButtonAddMovesTaped();
+    SolitaireMatch* board = SolitaireMatch::Instance();
+    ASSERT_TRUE(RunUntil([board] { return board->leftCards.size() == 5; }, 3)) << "five more stock cards";
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), 0);
+
+    // Drawn dry again: this time the player gives up.
+    Play();
+    ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::UIAddMoves); }, 5));
+    EXPECT_EQ(offer->textAddMovePrice->text(), "240");
+    ASSERT_TRUE(RunUntil([offer] { return offer->CanGiveUp(); }, 4));
+    offer->OnButtonEndGameTaped();
+    offer->OnButtonEndGameTaped();
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), 4);
+    ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::UIGameEnd); }, 3));
+    EXPECT_EQ(UIGameEnd::type, UIGameEnd::kFailed);
+    EXPECT_EQ(BottomViewsManager::Instance()->currentType, BottomViewType::ViewSolitaireMatch);
+    static_cast<UIGameEnd*>(Top())->OnButtonFailedCloseTaped();
+    ASSERT_TRUE(RunUntil([] { return BottomViewsManager::Instance()->currentType == BottomViewType::ViewIdleLumvo; }, 5));
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 1);
 }
 
 } // namespace

@@ -45,24 +45,7 @@ TEST_F(LevelPlay, LevelOneIsWonFromTheHomeViewAndRecorded) {
 }
 
 TEST_F(LevelPlay, ADrawnOutStockWithNoPairLeftIsADeadEnd) {
-    // Three cards of different numbers and a short stock that pairs with none of them.
-    const std::string xml =
-        "<Root><LevelData>0,0,0,0,0,0,0,1,0,0,900,200,0,0,1,0,0,900,360,0,0,1,0,0,900,520,0,0,0,0,0,0,0,0,0</LevelData>"
-        "<StageData>0,0,0,0,0,0,0,0,0,100,200,300,0,2</StageData>"
-        "<GenData>0,1,0,0,1,1,1,1,1,0,0,0,0,0,0,0,0</GenData></Root>";
-    const std::string deck = "{666,\t1, 2, 3, 4, 5, 4, 5, 4, 5, 4, 5, },";
-    DataUtil::SetAssetReader([&](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-        std::string text;
-        if (path == "LevelsEn/level001") {
-            const std::vector<std::uint8_t> plain(xml.begin(), xml.end());
-            text = DataUtil::GetEncryptString(std::span<const std::uint8_t>(plain));
-        } else if (path == "InputEn/level1") {
-            text = DataUtil::GetEncryptString(std::string_view(deck));
-        } else {
-            return DataUtil::ReadPackagedAsset(path);
-        }
-        return std::vector<std::uint8_t>(text.begin(), text.end());
-    });
+    UseDeadEndLevelOne();
     StartLevelFromHome();
     Play();
     SolitaireMatch* board = SolitaireMatch::Instance();
