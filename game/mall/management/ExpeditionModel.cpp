@@ -8,12 +8,15 @@
 #include "game/app/DataManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/TimeManager.h"
-#include "game/mall/management/MallRewardGrants.h"
+#include "game/mall/management/BoosterDataManager.h"
+#include "game/mall/management/ResearchModel.h"
 
 using engine::Random;
 using R = ExpeditionRewardType;
 
 namespace {
+
+void AddItem(BOOSTER_TYPE type, BOOSTER_TIME time) { BoosterDataManager::Instance().ChangeBooster(type, 1, time); }
 
 constexpr int kGoldText = 19, kIncomeForText = 258, kCash30Text = 256, kCash1hText = 257;
 constexpr int kGearTexts = 117;  // 117 green, 118 blue, 119 red
@@ -118,17 +121,17 @@ void ExpeditionModel::ClearData() { engine::Files::Delete(kFile); }
 ExpeditionModel::Reward ExpeditionModel::Grant(R reward) {
     Reward paid{ExpeditionItem::GetRandItemType(reward), 0};
     switch (paid.type) {
-    case R::Cash30m: MallRewardGrants::BoostItem("BOOSTER_CASH30M", "BOOSTER_TIME_NONE"); break;
-    case R::Cash1h: MallRewardGrants::BoostItem("BOOSTER_CASH1H", "BOOSTER_TIME_NONE"); break;
-    case R::Boost2x1h: MallRewardGrants::BoostItem("BOOSTER_2X", "BOOSTER_TIME_1H"); break;
-    case R::Booost10x5m: MallRewardGrants::BoostItem("BOOSTER_10X", "BOOSTER_TIME_5M"); break;
-    case R::Booost10x10m: MallRewardGrants::BoostItem("BOOSTER_10X", "BOOSTER_TIME_10M"); break;
-    case R::Booost20x5m: MallRewardGrants::BoostItem("BOOSTER_20X", "BOOSTER_TIME_5M"); break;
+    case R::Cash30m: AddItem(BOOSTER_TYPE::BOOSTER_CASH30M, BOOSTER_TIME::BOOSTER_TIME_NONE); break;
+    case R::Cash1h: AddItem(BOOSTER_TYPE::BOOSTER_CASH1H, BOOSTER_TIME::BOOSTER_TIME_NONE); break;
+    case R::Boost2x1h: AddItem(BOOSTER_TYPE::BOOSTER_2X, BOOSTER_TIME::BOOSTER_TIME_1H); break;
+    case R::Booost10x5m: AddItem(BOOSTER_TYPE::BOOSTER_10X, BOOSTER_TIME::BOOSTER_TIME_5M); break;
+    case R::Booost10x10m: AddItem(BOOSTER_TYPE::BOOSTER_10X, BOOSTER_TIME::BOOSTER_TIME_10M); break;
+    case R::Booost20x5m: AddItem(BOOSTER_TYPE::BOOSTER_20X, BOOSTER_TIME::BOOSTER_TIME_5M); break;
     case R::UpTo20Coins: paid.coins = Random::Range(10, 20); break;
     case R::UpTo30Coins: paid.coins = Random::Range(15, 30); break;
-    case R::GearGreen: MallRewardGrants::Gears(0, 1); break;
-    case R::GearBlue: MallRewardGrants::Gears(1, 1); break;
-    case R::GeerRed: MallRewardGrants::Gears(2, 1); break;
+    case R::GearGreen: ResearchModel::Instance().ChangeResearchGear(ResearchType::Green, 1); break;
+    case R::GearBlue: ResearchModel::Instance().ChangeResearchGear(ResearchType::Blue, 1); break;
+    case R::GeerRed: ResearchModel::Instance().ChangeResearchGear(ResearchType::Red, 1); break;
     default: break;
     }
     if (paid.coins > 0) DataManager::Instance().ChangeCoinsCount(paid.coins);

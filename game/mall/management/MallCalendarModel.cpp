@@ -6,9 +6,12 @@
 #include "game/app/TickPrefs.h"
 #include "game/app/TimeManager.h"
 #include "game/mall/management/ChestModel.h"
-#include "game/mall/management/MallRewardGrants.h"
+#include "game/mall/management/BoosterDataManager.h"
+#include "game/mall/management/ResearchModel.h"
 
 namespace {
+
+void AddItem(BOOSTER_TYPE type, BOOSTER_TIME time) { BoosterDataManager::Instance().ChangeBooster(type, 1, time); }
 
 constexpr int kGoldText = 19, kIncomeForText = 258, kGreenGearText = 117, kBlueGearText = 118;
 constexpr int kRareChestText = 285, kEpicChestText = 286, kLegendaryChestText = 287;
@@ -46,14 +49,14 @@ void MallCalendarModel::Grant(DailyRewardType reward) {
     case D::Coins20:
     case D::Coins45:
     case D::Coins70: DataManager::Instance().ChangeCoinsCount(Coins(reward)); break;
-    case D::Boost2x1h: MallRewardGrants::BoostItem("BOOSTER_2X", "BOOSTER_TIME_1H"); break;
-    case D::Boost5x1h: MallRewardGrants::BoostItem("BOOSTER_5X", "BOOSTER_TIME_1H"); break;
-    case D::Booost10x10m: MallRewardGrants::BoostItem("BOOSTER_10X", "BOOSTER_TIME_10M"); break;
+    case D::Boost2x1h: AddItem(BOOSTER_TYPE::BOOSTER_2X, BOOSTER_TIME::BOOSTER_TIME_1H); break;
+    case D::Boost5x1h: AddItem(BOOSTER_TYPE::BOOSTER_5X, BOOSTER_TIME::BOOSTER_TIME_1H); break;
+    case D::Booost10x10m: AddItem(BOOSTER_TYPE::BOOSTER_10X, BOOSTER_TIME::BOOSTER_TIME_10M); break;
     case D::BoxRare: ChestModel::Instance().AddChests(ChestType::Rare, 1); break;
     case D::BoxEpic: ChestModel::Instance().AddChests(ChestType::Epic, 1); break;
     case D::BoxLegendary: ChestModel::Instance().AddChests(ChestType::Legendary, 1); break;
-    case D::GearGreen: MallRewardGrants::Gears(0, kCalendarGears); break;
-    case D::GearBlue: MallRewardGrants::Gears(1, kCalendarGears); break;
+    case D::GearGreen: ResearchModel::Instance().ChangeResearchGear(ResearchType::Green, kCalendarGears); break;
+    case D::GearBlue: ResearchModel::Instance().ChangeResearchGear(ResearchType::Blue, kCalendarGears); break;
     }
 }
 

@@ -37,7 +37,9 @@ std::string DisplayText(double value) {
         value /= 1000.0;
         ++unit;
     }
-    return BigNum::FromParts(static_cast<float>(value), unit).GetStringForShow();
+    // A mantissa just under 1000 rounds up to "1000" in its unit; read back, it is 1 of the
+    // next unit, the form every other cell has.
+    return BigNum(BigNum::FromParts(static_cast<float>(value), unit).GetStringForShow()).GetStringForShow();
 }
 
 std::unique_ptr<DataGrid> BuildTable() {
