@@ -15,6 +15,7 @@
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
 #include "desktop/MallCheckScene.h"
+#include "desktop/ManagementCheckScene.h"
 #include "desktop/StillScene.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
@@ -145,6 +146,7 @@ void DesktopApp::StartScene() {
     TestScene::Register();
     StillScene::Register();
     MallCheckScene::Register();
+    ManagementCheckScene::Register();
     TextTableScene::Register();
     PanelCheckScene::Register();
     GameScenes::Register();

@@ -29,14 +29,18 @@ void BuildScreen() {
     Resources::Instantiate(std::string(MallScreen::kTemplate));
 }
 
+} // namespace
+
 // The mall running: its first floor opened for it when still closed.
-void BuildRunning() {
+void MallCheckScene::BuildRunning() {
     BuildScreen();
     if (!DataMangagerStore::Instance().IsStoreOpen(0)) {
         if (FloorStoreOpenMananger* tower = FloorStoreOpenMananger::Instance())
             if (Floor* floor = tower->GetFloor(0)) floor->OnButtonOpenByCashTaped();
     }
 }
+
+namespace {
 
 void BuildWithMap() {
     BuildScreen();

@@ -17,4 +17,6 @@ public:
     // The collect menu with the cash of three malls waiting.
     static constexpr const char* kCollectName = "mall_collect";
     static void Register();
+    // Builds the running mall in the scene being made.
+    static void BuildRunning();
 };

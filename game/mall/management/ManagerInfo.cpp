@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/UIManager.h"
+#include "game/mall/management/ButtonLook.h"
 #include "game/mall/management/DepartmentRoster.h"
 #include "game/mall/management/ManagerBoostStatus.h"
 #include "game/mall/management/ManagerEffect.h"
@@ -71,7 +72,7 @@ void ManagerInfo::RefreshContent() {
     Show(objButtonSell, unassigned);
     Show(objAssign, unassigned);
     Show(objUnassign, isManagerPanelAssigned);
-    if (engine::Button* b = buttonBoost.Get()) b->SetInteractable(isManagerPanelAssigned);
+    ButtonLook::SetEnabled(buttonBoost.Get(), isManagerPanelAssigned);
     SetText(textName, MultiLanguage::GetLanguageStringById(kTextName + kNamesPerGender * m.gender + m.nameIdx));
     SetText(textRank, MultiLanguage::GetLanguageStringById(kTextRank + m.rank));
     if (engine::Text* t = textRank.Get()) t->SetColor(RankColour(m.rank));
@@ -82,15 +83,19 @@ void ManagerInfo::RefreshContent() {
     RefreshBoostStatus();
 }
 
+// A card set to another manager of the same look keeps its head.
 void ManagerInfo::ReplaceHead() {
     engine::GameObject* old = sgHead.Get();
     if (!old) return;
-    engine::GameObject* fresh = engine::Resources::Instantiate(ManagerSlot::FigureTemplate(*boostManager), old->parent());
+    const std::string figure = ManagerSlot::FigureTemplate(*boostManager);
+    if (figure == m_headTemplate) return;
+    engine::GameObject* fresh = engine::Resources::Instantiate(figure, old->parent());
     if (!fresh) return;
     fresh->SetName("sgManager");
     fresh->transform().SetLocalPosition(old->transform().localPosition());
     engine::GameObject::Destroy(old);
     sgHead = fresh->ref();
+    m_headTemplate = figure;
     if (auto* skeleton = fresh->GetComponent<engine::SkeletonAnimation>()) skeleton->SetAnimation(0, "standy", true);
 }
 
@@ -108,7 +113,7 @@ void ManagerInfo::RefreshBoostStatus() {
                                                                              : kPlain;
     if (engine::Text* t = effectContent.Get()) t->SetColor(colour);
     if (engine::Image* fill = sliderFillImage.Get(); fill && running) fill->SetColor(colour);
-    if (engine::Button* b = buttonBoost.Get()) b->SetInteractable(s.boostEnabled);
+    ButtonLook::SetEnabled(buttonBoost.Get(), s.boostEnabled);
 }
 
 void ManagerInfo::OnButtonDoBoostTaped() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -63,4 +64,6 @@ protected:
 
 private:
     void ReplaceHead();
+
+    std::string m_headTemplate;
 };

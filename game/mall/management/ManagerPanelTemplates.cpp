@@ -32,6 +32,8 @@ constexpr Vec2 kPanel{680, 1120};
 constexpr Vec2 kListView{620, 560};
 constexpr float kListY = -250;
 constexpr int kTextHire = 189;
+constexpr int kTextAssigned = 181;
+constexpr int kTextUnassigned = 190;
 constexpr int kTextAssign = 187;
 constexpr int kTextUnassign = 188;
 constexpr int kTextBoost = 197;
@@ -60,7 +62,7 @@ Button* CardButton(GameObject* card, ManagerInfo& info, const char* name, const 
                    void (ManagerInfo::*method)()) {
     Button* b = PanelTemplate::Button(card, sprite, "", pos, {150, 64}, Call(info, method));
     b->gameObject()->SetName(name);
-    Text* label = b->GetComponentInChildren<Text>();
+    Text* label = b->GetComponentInChildren<Text>(true);
     label->SetFontSize(Text::kSmallSize);
     PanelTemplate::MallText(label, text);
     return b;
@@ -88,7 +90,7 @@ GameObject* BuildCard(GameObject* parent) {
     Button* boost = CardButton(card, *info, "buttonBoost", "button_primary", {190, 35}, kTextBoost,
                                &ManagerInfo::OnButtonDoBoostTaped);
     info->buttonBoost = Ref<Button>(boost);
-    info->textBoost = Ref<Text>(boost->GetComponentInChildren<Text>());
+    info->textBoost = Ref<Text>(boost->GetComponentInChildren<Text>(true));
     info->objAssign = CardButton(card, *info, "buttonAssign", "button_secondary", {190, -38}, kTextAssign,
                                  &ManagerInfo::OnButtonAssignTaped)->gameObject()->ref();
     info->objUnassign = CardButton(card, *info, "buttonUnassign", "button_warning", {190, -38}, kTextUnassign,
@@ -160,7 +162,7 @@ void BuildList(UIManagersPanel& panel, int titleText) {
     Button* hire = PanelTemplate::Button(body, "button_primary", "", {140, 430}, {300, 96},
                                          Call(panel, &UIManagersPanel::OnButtonHireManagerTaped));
     hire->gameObject()->SetName("buttonHire");
-    Text* hireLabel = hire->GetComponentInChildren<Text>();
+    Text* hireLabel = hire->GetComponentInChildren<Text>(true);
     hireLabel->transform().SetLocalPosition({0, 18, 0});
     hireLabel->SetFontSize(Text::kSmallSize);
     PanelTemplate::MallText(hireLabel, kTextHire);
@@ -169,6 +171,8 @@ void BuildList(UIManagersPanel& panel, int titleText) {
     panel.textPrice = Ref<Text>(price);
     panel.buttonHire = Ref<Button>(hire);
 
+    PanelTemplate::MallText(PanelTemplate::Line(body, "", {-170, 430}, {280, 60}, Text::kBodySize), kTextAssigned);
+    PanelTemplate::MallText(PanelTemplate::Line(body, "", {0, 90}, {560, 50}, Text::kBodySize), kTextUnassigned);
     GameObject* assigned = UiBuilder::Box("objTopAssignedManager", body, {0, 270}, kCard);
     GameObject* card = Resources::Instantiate(ManagerInfo::kTemplate, assigned);
     panel.mngrInfoAssigned = Ref<ManagerInfo>(card->GetComponent<ManagerInfo>());
@@ -200,11 +204,11 @@ void BuildSell(UIStoreManagerSell& panel) {
     Button* half = PanelTemplate::Button(body, "button_secondary", "", {-140, -190}, {250, 96},
                                          Call(panel, &UIStoreManagerSell::OnbuttonSell50Taped));
     half->gameObject()->SetName("buttonSell50");
-    PanelTemplate::MallText(half->GetComponentInChildren<Text>(), kTextSell50);
+    PanelTemplate::MallText(half->GetComponentInChildren<Text>(true), kTextSell50);
     Button* whole = PanelTemplate::Button(body, "button_primary", "", {140, -190}, {250, 96},
                                           Call(panel, &UIStoreManagerSell::OnbuttonSell100Taped));
     whole->gameObject()->SetName("buttonSell100");
-    PanelTemplate::MallText(whole->GetComponentInChildren<Text>(), kTextSell100);
+    PanelTemplate::MallText(whole->GetComponentInChildren<Text>(true), kTextSell100);
     UiBuilder::Sprite("icon_video", whole->gameObject(), {-100, 30}, {40, 40})->SetRaycastTarget(false);
 }
 

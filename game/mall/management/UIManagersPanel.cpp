@@ -15,6 +15,7 @@
 #include "game/app/MultiLanguage.h"
 #include "game/app/UIManager.h"
 #include "game/app/UITips.h"
+#include "game/mall/management/ButtonLook.h"
 #include "game/mall/management/ManagerBoostStatus.h"
 #include "game/mall/management/ManagerHirePrice.h"
 #include "game/mall/management/ManagerInfo.h"
@@ -64,12 +65,11 @@ void UIManagersPanel::RefreshContent() {
         t->SetText(shownPrice);
         t->SetColor(affordable ? UpgradeColours::kPlain : UpgradeColours::kRed);
     }
-    if (engine::Button* b = buttonHire.Get()) b->SetInteractable(affordable);
+    ButtonLook::SetEnabled(buttonHire.Get(), affordable);
     ShowAssigned();
     const bool single = roster.UnassignedCount() < kFirstListCap;
     if (GameObject* g = objAllInOne.Get()) g->SetActive(single);
     if (GameObject* g = objSeparated.Get()) g->SetActive(!single);
-    ClearScrollViews();
     ShowTab();
     const std::vector<const ManagerRoster::List*> lists = roster.Lists();
     for (size_t i = 0; i < lists.size() && i < transformContent.size(); ++i)
@@ -98,19 +98,33 @@ void UIManagersPanel::ShowTab() {
         if (GameObject* v = toggleViews[i].Get()) v->SetActive(static_cast<int>(i) == currentToggle);
 }
 
+// A redraw sets the cards it already has to the list as it is now and makes or drops only the
+// difference, so the panel can redraw at every wallet change.
 void UIManagersPanel::FillList(size_t list, const ManagerRoster::List& managers, int cap) {
     GameObject* content = transformContent[list].Get();
     if (!content) return;
+    std::vector<engine::Ref<GameObject>>& cards = listScrollItems[list];
+    std::erase_if(cards, [](const engine::Ref<GameObject>& c) { return !c.Get(); });
     const int count = std::min(cap, static_cast<int>(managers.size()));
     content->transform().SetSizeDelta({content->transform().sizeDelta().x, kCardStep * static_cast<float>(count)});
     for (int k = 0; k < count; ++k) {
         const ManagerRoster::Manager& m = managers[static_cast<size_t>(k)];
-        GameObject* card = AddManagerInfo(content, m, k);
-        if (!card) continue;
-        listScrollItems[list].push_back(card->ref());
+        GameObject* card = static_cast<size_t>(k) < cards.size() ? cards[static_cast<size_t>(k)].Get() : nullptr;
+        if (card) {
+            if (auto* info = card->GetComponent<ManagerInfo>()) info->SetManager(m, Department(), Layer());
+            card->transform().SetLocalScale(1.0f);
+        } else {
+            card = AddManagerInfo(content, m, k);
+            if (!card) continue;
+            cards.push_back(card->ref());
+        }
         if (m != newHiredBoostmanager) continue;
         ItemFocus(card);
         if (static_cast<int>(managers.size()) > 2) ScrollTo(list, k, count);
+    }
+    while (static_cast<int>(cards.size()) > count) {
+        if (GameObject* go = cards.back().Get()) GameObject::Destroy(go);
+        cards.pop_back();
     }
 }
 
@@ -133,14 +147,6 @@ GameObject* UIManagersPanel::AddManagerInfo(GameObject* content, std::shared_ptr
     card->transform().SetLocalPosition({0, -kCardStep * (static_cast<float>(index) + 0.5f), 0});
     if (auto* info = card->GetComponent<ManagerInfo>()) info->SetManager(std::move(bm), Department(), Layer());
     return card;
-}
-
-void UIManagersPanel::ClearScrollViews() {
-    for (auto& list : listScrollItems) {
-        for (const auto& item : list)
-            if (GameObject* go = item.Get()) GameObject::Destroy(go);
-        list.clear();
-    }
 }
 
 void UIManagersPanel::ItemFocus(GameObject* view) {

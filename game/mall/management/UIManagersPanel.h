@@ -41,6 +41,7 @@ public:
     // Per list: the content that receives its cards and the scroll view around it.
     std::vector<engine::Ref<engine::GameObject>> transformContent;
     std::vector<engine::Ref<engine::ScrollRect>> scrollViews;
+    // Per list, its cards in list order.
     std::vector<std::vector<engine::Ref<engine::GameObject>>> listScrollItems;
     engine::Ref<engine::Text> textPrice;
     engine::Ref<engine::Button> buttonHire;
@@ -57,7 +58,6 @@ public:
     void OnButtonHireManagerTaped();
     void OnToggleValueChanged(bool value);
     engine::GameObject* AddManagerInfo(engine::GameObject* content, std::shared_ptr<BoostManager> bm, int index);
-    void ClearScrollViews();
     static void ItemFocus(engine::GameObject* view);
     // The tab index of a tab's object name, or -1.
     int TabOfToggle(const std::string& name) const;

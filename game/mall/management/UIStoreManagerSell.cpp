@@ -8,6 +8,7 @@
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
 #include "game/app/UITips.h"
+#include "game/mall/management/ButtonLook.h"
 #include "game/mall/management/ManagerInfo.h"
 #include "game/mall/management/ManagerSale.h"
 #include "game/mall/simulation/BoostManager.h"
@@ -26,7 +27,7 @@ void UIStoreManagerSell::OnEnter() {
     if (engine::Text* t = textCash.Get()) t->SetText(m_bm ? m_bm->hiredCash : "");
     for (const auto& item : hideItems)
         if (engine::GameObject* go = item.Get()) go->SetActive(false);
-    if (engine::Button* b = buttonBoost.Get()) b->SetInteractable(false);
+    ButtonLook::SetEnabled(buttonBoost.Get(), false);
 }
 
 void UIStoreManagerSell::OnbuttonSell50Taped() {

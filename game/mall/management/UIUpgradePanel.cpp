@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/app/DataManager.h"
 #include "game/app/MultiLanguage.h"
+#include "game/mall/management/ButtonLook.h"
 #include "game/mall/management/MilestoneBar.h"
 #include "game/mall/management/UpgradeColours.h"
 #include "game/mall/management/UpgradePurchase.h"
@@ -132,14 +133,14 @@ void UIUpgradePanel::ShowTop() {
     SetShown(objBonus, false);
     SetBar(slider, 1);
     SetBar(sliderNextMove, 1);
-    if (engine::Button* b = buttonUpgrade.Get()) b->SetInteractable(false);
+    ButtonLook::SetEnabled(buttonUpgrade.Get(), false);
 }
 
 void UIUpgradePanel::RefreshUpgradeStepsTexts() {
     if (!m_station || !m_station->Present()) return;
     cashCount = DataManager::Instance().GetCurrentCash();
     if (AtTop()) {
-        if (engine::Button* b = buttonUpgrade.Get()) b->SetInteractable(false);
+        ButtonLook::SetEnabled(buttonUpgrade.Get(), false);
         return;
     }
     shown = UpgradePurchase::Quote(*m_station);
@@ -148,7 +149,7 @@ void UIUpgradePanel::RefreshUpgradeStepsTexts() {
     SetColour(textCashNeeded, shown.affordable ? kPlain : kRed);
     SetText(textGemsNeeded, std::to_string(shown.gems));
     SetColour(textGemsNeeded, shown.enoughGems ? kPlain : kRed);
-    if (engine::Button* b = buttonUpgrade.Get()) b->SetInteractable(shown.CanBuy());
+    ButtonLook::SetEnabled(buttonUpgrade.Get(), shown.CanBuy());
 }
 
 void UIUpgradePanel::ShowBar() {

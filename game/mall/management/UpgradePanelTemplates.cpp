@@ -124,7 +124,7 @@ void PriceAndButton(UIUpgradePanel& panel, GameObject* body, bool gems) {
         if (UIUpgradePanel* p = owner.Get()) p->OnButtonUpgradeTaped();
     });
     upgrade->gameObject()->SetName("buttonUpgrade");
-    PanelTemplate::MallText(upgrade->GetComponentInChildren<Text>(), kTextUpgrade);
+    PanelTemplate::MallText(upgrade->GetComponentInChildren<Text>(true), kTextUpgrade);
     panel.buttonUpgrade = Ref<Button>(upgrade);
     panel.startPos = UiBuilder::Box("startPos", body, {0, -420}, {10, 10})->ref();
 }
