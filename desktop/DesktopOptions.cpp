@@ -23,7 +23,8 @@ const char* DesktopOptions::Usage() {
            "                       check, mall_texts, mall_texts_en, card_texts, mall, mall_map,\n"
            "                       level_1, level_2, level_3, settings, settings_mall, language,\n"
            "                       reward, reward_card, toast, settings_home,\n"
-           "                       finish_home, add_moves, game_end_failed, level_up, avatar\n"
+           "                       finish_home, add_moves, game_end_won, game_end_failed,\n"
+           "                       level_up, avatar\n"
            "  -h, --help           print this text\n"
            "Flags take their value as the next word or after '=' (--frames=60).\n";
 }

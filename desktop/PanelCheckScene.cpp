@@ -82,6 +82,18 @@ const Check kChecks[] = {
      }},
     {"break_heart", [] { Open(UIPanelType::UIBreakHeart); }},
     {"add_moves", [] { Open(UIPanelType::UIAddMoves); }},
+    {"game_end_won",
+     [] {
+         // A first win of level 12 with three stars, counting up.
+         LevelDataManager& levels = LevelDataManager::Instance();
+         levels.SetOpenLevelsCount(12);
+         levels.SetCurrentLevel(12);
+         levels.SetLevelStarCount(12, 3);
+         levels.AddOneLevelWinTimes(12);
+         levels.SetCurrentPoints(2460);
+         UIGameEnd::type = UIGameEnd::kWin;
+         Open(UIPanelType::UIGameEnd);
+     }},
     {"game_end_failed",
      [] {
          UIGameEnd::type = UIGameEnd::kFailed;

@@ -9,6 +9,7 @@
 #include "game/app/PanelTemplate.h"
 #include "game/cardgame/progression/BoundButton.h"
 #include "game/cardgame/progression/GameEndWinPoints.h"
+#include "game/cardgame/progression/TotalPointsItem.h"
 #include "game/cardgame/progression/UIAddMoves.h"
 #include "game/cardgame/progression/UIGameEnd.h"
 #include "game/cardgame/progression/UILevelCompleted.h"
@@ -151,6 +152,11 @@ void WinGroup(UIGameEnd& panel, GameObject* body) {
     points->objPiggyBank = Ref<GameObject>(piggy);
     points->sgPiggy = Ref<GameObject>(pig);
     points->textPiggyBank = Ref<Text>(Label(piggy, "0", {35, 0}, {100, 50}));
+    GameObject* total = UiBuilder::Box("TotalPointsItem", body, {-30, -110}, {160, 80});
+    auto* balance = total->AddComponent<TotalPointsItem>();
+    GameObject* icon = UiBuilder::Sprite("icon_star", total, {-50, 0}, {50, 50})->gameObject();
+    balance->transformParticleAdd = Ref<GameObject>(icon);
+    balance->text = Ref<Text>(Label(total, "0", {25, 0}, {100, 50}, Text::kBodySize));
     GameObject* rank = UiBuilder::Box("objUserAvatar", body, {170, -110}, {220, 110});
     panel.objUserAvatar = Ref<GameObject>(rank);
     UserLevel::Build(rank);

@@ -10,6 +10,7 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/GameEndWinPoints.h"
 #include "game/cardgame/progression/LivesModel.h"
+#include "game/cardgame/progression/TotalPointsItem.h"
 #include "game/cardgame/progression/UIGameEnd.h"
 #include "game/cardgame/progression/UILevelUP.h"
 #include "game/cardgame/progression/UIPlay.h"
@@ -73,6 +74,7 @@ TEST_F(LevelEndPanelTest, AFirstWinPaysEveryStarAndCountsItsPointsUp) {
     EXPECT_EQ(seq.textItemPoints[1]->text(), "700");
     EXPECT_EQ(seq.textItemPoints[2]->text(), "1100");
     EXPECT_EQ(Data().GetPointsCount(), 1900);
+    EXPECT_EQ(panel->GetComponentInChildren<TotalPointsItem>()->text->text(), "1900") << "the balance shown";
     EXPECT_TRUE(seq.buttonOK->gameObject()->activeSelf());
 
     ASSERT_TRUE(Pour(panel));
