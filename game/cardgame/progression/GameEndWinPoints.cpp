@@ -88,6 +88,12 @@ void GameEndWinPoints::InitContent() {
     isPouring = false;
 }
 
+void GameEndWinPoints::OnDisable() {
+    isPouring = false;
+    shouldWait = false;
+    countingLines = 0;
+}
+
 void GameEndWinPoints::Show() { StartCoroutine(ShowSequence()); }
 
 engine::Coroutine GameEndWinPoints::ShowSequence() {

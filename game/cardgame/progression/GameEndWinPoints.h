@@ -76,6 +76,11 @@ public:
     void AddExpToShelf(int exp);
     void RefreshPiggyContent();
 
+protected:
+    // A panel closed mid-sequence ends its sequences; what they left in the balance is poured
+    // at the next level end.
+    void OnDisable() override;
+
 private:
     engine::Coroutine ShowSequence();
     engine::Coroutine CountUp(int line, int total);

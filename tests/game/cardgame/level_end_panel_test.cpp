@@ -149,6 +149,17 @@ TEST_F(LevelEndPanelTest, TheFailedVideoPaysTheLevelsPointsIntoTheShelves) {
     EXPECT_EQ(Data().GetPointsCount(), 0);
     EXPECT_EQ(ShelvesModel::Instance().GetUpgradeLeftExp(), ShelvesModel::kItemExp - 260);
     EXPECT_EQ(UIGameEnd::type, UIGameEnd::kFailed) << "the failed page stays";
+
+    // Closed while pouring, the panel pours again when it next opens.
+    Levels().SetCurrentPoints(300);
+    panel->VideoFinishedFailedDoublePoints();
+    Frames(2);
+    panel->OnButtonFailedCloseTaped();
+    Data().ChangePointsCount(40);
+    UIGameEnd::type = UIGameEnd::kFailed;
+    Open<UIGameEnd>(UIPanelType::UIGameEnd)->VideoFinishedFailedDoublePoints();
+    RunFor(5.0f);
+    EXPECT_EQ(Data().GetPointsCount(), 0);
 }
 
 TEST_F(LevelEndPanelTest, TheLastLevelOpensNothingAfterIt) {
