@@ -158,6 +158,8 @@ void PanelCheckScene::Register() {
             BoosterModel::Instance().SetChecked(BoosterType::Turnover, true);
         });
     RegisterOnTheHomeView("booster_store", [] { Open(UIPanelType::UIBoosterStore); });
+    RegisterOnTheHomeView("power_ups", [] { Open(UIPanelType::UIPowerUps); }, PlayerPartWay);
+    RegisterOnTheHomeView("inventory", [] { Open(UIPanelType::UIInventory); }, PlayerPartWay);
     RegisterOnTheHomeView("booster_unlock", [] {
         UIBoosterUnlock::boosterType = BoosterType::Wild;
         Open(UIPanelType::UIBoosterUnlock);

@@ -29,3 +29,5 @@ bool DailyWinModel::IsDailyFirstWin() const {
 }
 
 void DailyWinModel::SetDailyWineTime() const { engine::Prefs::Get().SetInt(kClaimDateKey, Today()); }
+
+bool DailyWinModel::IsCollectSticker() const { return engine::Prefs::Get().GetInt(kClaimDateKey) == Today(); }

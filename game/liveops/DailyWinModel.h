@@ -17,6 +17,8 @@ public:
     void SetFirstWin(bool isWin) const;
     // Valid, a level won since the last claim, and no claim today (game clock).
     bool IsDailyFirstWin() const;
+    // Today's sticker was collected (game clock).
+    bool IsCollectSticker() const;
     // Records today as the day of the last claim.
     void SetDailyWineTime() const;
 };

@@ -17,6 +17,7 @@
 #include "game/cardgame/progression/UIInventory.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
 #include "game/cardgame/progression/UIPlay.h"
+#include "game/cardgame/progression/UIPowerUps.h"
 #include "game/cardgame/progression/UIRetryBooster.h"
 
 using engine::GameObject;
@@ -42,6 +43,10 @@ constexpr int kTextFreeBooster = 198;
 constexpr int kTextJokerName = 345;
 constexpr int kTextEarnMore = 366;
 constexpr int kTextInventory = 103;
+constexpr int kTextBoosterWheel = 210;
+constexpr int kTextPowerUps = 217;
+constexpr int kTextJackpot = 225;
+constexpr int kTextDailyGift = 330;
 
 // Calls a panel's handler while the panel lives.
 template <class T, class... A>
@@ -230,9 +235,41 @@ GameObject* NewItemSparkle(GameObject* parent) {
     return glow->gameObject();
 }
 
+// One entry of the power-ups hub: a wide button with the feature's icon and caption.
+GameObject* PowerUpsRow(UIPowerUps& panel, GameObject* body, int slot, const char* icon, int caption,
+                        void (UIPowerUps::*open)()) {
+    const float y = 200 - static_cast<float>(slot) * 130;
+    engine::Button* row = PanelTemplate::Button(body, "button_secondary", "", {0, y}, {540, 112}, On(panel, open));
+    Text* label = row->gameObject()->GetComponentInChildren<Text>();
+    label->transform().SetLocalPosition({50, 0, 0});
+    label->transform().SetSize({400, 90});
+    if (caption) PanelTemplate::CardText(label, caption);
+    UiBuilder::Sprite(icon, row->gameObject(), {-210, 0}, {84, 84}, "Icon")->SetRaycastTarget(false);
+    panel.slotButtons[slot] = Ref<engine::Button>(row);
+    return row->gameObject();
+}
+
+void PowerUps(UIPowerUps& panel) {
+    GameObject* body = PanelTemplate::Body(panel, "panel", {620, 720});
+    PanelTemplate::CardText(PanelTemplate::Title(body), kTextPowerUps);
+    PanelTemplate::CloseButton(body, panel);
+    panel.DailyBoosterWheel =
+        PowerUpsRow(panel, body, 0, "icon_booster", kTextBoosterWheel, &UIPowerUps::OpenBoosterWheel)->ref();
+    GameObject* dailyWin = PowerUpsRow(panel, body, 1, "icon_star", 0, &UIPowerUps::OpenDailyWinPenal);
+    panel.dailyWinText = Ref<Text>(dailyWin->GetComponentInChildren<Text>());
+    panel.DailyWin = dailyWin->ref();
+    panel.DailyTreatCalender =
+        PowerUpsRow(panel, body, 2, "icon_gift", kTextDailyGift, &UIPowerUps::OpenDailyLoginPanel)->ref();
+    panel.Jackpot = PowerUpsRow(panel, body, 3, "icon_coin", kTextJackpot, &UIPowerUps::OpenJackpot)->ref();
+    GameObject* sky = UiBuilder::Box("UpToTheSky", body, {0, -300}, {540, 60});
+    sky->SetActive(false);
+    panel.objUpToTheSky = sky->ref();
+}
+
 } // namespace
 
 void EntryTemplates::Register() {
+    PanelTemplate::Register<UIPowerUps>(UIPanelType::UIPowerUps, PowerUps);
     PanelTemplate::Register<UIInventory>(UIPanelType::UIInventory, Inventory);
     if (!engine::Resources::Has(InventoryBoosterItem::kNewItemEffect))
         engine::Resources::Register(InventoryBoosterItem::kNewItemEffect, NewItemSparkle);

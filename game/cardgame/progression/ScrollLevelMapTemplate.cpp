@@ -14,6 +14,7 @@
 #include "game/cardgame/progression/InventoryItem.h"
 #include "game/cardgame/progression/LevelButtonItem.h"
 #include "game/cardgame/progression/LevelStars.h"
+#include "game/cardgame/progression/PowerUpsItem.h"
 #include "game/cardgame/progression/ScrollLevelMap.h"
 
 using namespace engine;
@@ -99,6 +100,25 @@ void AddInventoryButton(GameObject* viewport, Vec2 at) {
     item->button = body->gameObject()->ref();
 }
 
+// The power-ups button at the map's right edge, with its count badge.
+void AddPowerUpsButton(GameObject* viewport, Vec2 at) {
+    GameObject* holder = UiBuilder::Box("PowerUps", viewport, at, {100, 100});
+    holder->SetActive(false); // wired before its first refresh
+    auto* item = holder->AddComponent<PowerUpsItem>();
+    Image* body = UiBuilder::Sliced("button_primary", holder, {0, 0}, {100, 100}, "Button");
+    Marker("icon_gift", body->gameObject(), {0, 0}, {76, 76}, "Icon");
+    body->gameObject()->AddComponent<Button>()->onClick.Add(body, [ref = Ref<PowerUpsItem>(item)] {
+        if (PowerUpsItem* i = ref.Get()) i->OnButtonRowerUpsTaped();
+    });
+    GameObject* badge = Marker("icon_booster_badge", body->gameObject(), {38, 38}, {40, 40}, "Tip");
+    Text* count = UiBuilder::Outlined(UiBuilder::Label(badge, "", {0, 0}, {40, 34}, Text::kSmallSize, PaletteRole::TextOnButton));
+    count->SetRaycastTarget(false);
+    item->tip = badge->ref();
+    item->tipCount = Ref<Text>(count);
+    item->button = body->gameObject()->ref();
+    holder->SetActive(true);
+}
+
 } // namespace
 
 void ScrollLevelMapTemplate::RegisterEffects() {
@@ -134,6 +154,7 @@ ScrollLevelMap* ScrollLevelMapTemplate::Build(GameObject* view) {
     const float half = kViewSize.y / 2;
     map->transformStarEndPos = Marker("icon_chest", viewport, {-290, half - 190}, {100, 100}, "StarChest")->ref();
     AddInventoryButton(viewport, {-290, half - 320});
+    AddPowerUpsButton(viewport, {290, half - 250});
     const float stayX[] = {-170, 0, 170};
     for (int i = 0; i < 3; ++i)
         map->transformstarStayPos[i] = UiBuilder::Box("StarStay" + std::to_string(i), viewport, {stayX[i], 0}, {10, 10})->ref();

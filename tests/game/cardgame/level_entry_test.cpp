@@ -1,5 +1,6 @@
 // The panels between the home map and a level: the play panel with its pre-level boosters and
-// its retry offer, and the out-of-tools panel's way into the highest open level.
+// its retry offer, the out-of-tools panel's way into the highest open level, and the power-ups
+// hub with its home-map button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +13,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/Game.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/io/Prefs.h"
 #include "game/app/BottomViewsManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/SystemPorting.h"
+#include "game/app/TickPrefs.h"
+#include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/BoosterItem.h"
@@ -24,7 +28,13 @@
 #include "game/cardgame/progression/ProgressionTemplates.h"
 #include "game/cardgame/progression/UILives.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
+#include "game/cardgame/progression/PowerUpsItem.h"
 #include "game/cardgame/progression/UIPlay.h"
+#include "game/cardgame/progression/UIPowerUps.h"
+#include "game/liveops/DailyBoosterWheelModel.h"
+#include "game/liveops/DailyLoginModel.h"
+#include "game/liveops/DailyWinModel.h"
+#include "game/liveops/JackpotModle.h"
 #include "support/GameScenesFixture.h"
 
 namespace {
@@ -213,6 +223,77 @@ TEST_F(LevelEntryTest, PlayStartsTheLevelAndRetryAsksForTheVideo) {
     EXPECT_EQ(TopPanel(), "");
     EXPECT_EQ(BottomViewsManager::Instance()->NextType, BottomViewType::ViewSolitaireMatch);
     EXPECT_NE(std::find(host->statistics.begin(), host->statistics.end(), "progress4"), host->statistics.end());
+}
+
+} // namespace
+
+namespace {
+
+class PowerUpsTest : public LevelEntryTest {
+protected:
+    static GameObject* Holder() { return GameObject::Find("BottomViews/ViewIdleLumvo/ScrollLevelMap/PowerUps"); }
+    static void NetworkTime() { TimeManager::Instance()->isNetworkTimeReady = true; }
+};
+
+TEST_F(PowerUpsTest, TheBadgeCountsTheFreeJackpotDropAndTheDueWheelSpin) {
+    struct Case {
+        int open, freeDrops;
+        bool wheelSpunJustNow;
+        int badge; // 0: hidden
+    };
+    const Case cases[] = {
+        {20, 1, false, 2}, {20, 0, false, 1}, {20, 2, true, 1}, {20, 0, true, 0},
+        {12, 0, false, 0}, // the wheel opens at level 15
+        {9, 3, false, 0},  // the jackpot at level 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + " open, " + std::to_string(c.freeDrops) + " drops");
+        FreshProcess();
+        LevelDataManager::Instance().SetOpenLevelsCount(c.open);
+        engine::Prefs::Get().SetInt(JackpotModle::kFreeDropKey, c.freeDrops);
+        Start();
+        NetworkTime();
+        if (c.wheelSpunJustNow) TickPrefs::Set(DailyBoosterWheelModel::kSpinTimeKey, TimeManager::Instance()->dateTime.ticks() - engine::kTicksPerSecond);
+        auto* item = Holder()->GetComponent<PowerUpsItem>();
+        item->ShowTip();
+        EXPECT_EQ(item->tip->activeSelf(), c.badge > 0);
+        if (c.badge > 0) EXPECT_EQ(item->tipCount->text(), std::to_string(c.badge));
+    }
+}
+
+TEST_F(PowerUpsTest, TheButtonShowsOnceTheSeventhLevelOpens) {
+    LevelDataManager& levels = LevelDataManager::Instance();
+    levels.SetOpenLevelsCount(6);
+    Start();
+    GameObject* button = Holder()->FindChild("Button");
+    EXPECT_FALSE(button->activeSelf());
+    levels.SetLevelStarCount(6, 2); // level 6 won: the seventh opens
+    EXPECT_TRUE(button->activeSelf());
+    button->GetComponent<engine::Button>()->Press();
+    Frames(1);
+    EXPECT_EQ(TopPanel(), "UIPowerUps");
+}
+
+TEST_F(PowerUpsTest, TheHubShowsTheFeaturesThatAreOpenAndGreysTheSlotsThatAreNot) {
+    LevelDataManager::Instance().SetOpenLevelsCount(12); // daily win (11) and jackpot (10), no wheel (15)
+    NetworkTime();
+    auto* hub = Open<UIPowerUps>(UIPanelType::UIPowerUps);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(hub->DailyBoosterWheel->activeSelf());
+    EXPECT_TRUE(hub->DailyWin->activeSelf());
+    EXPECT_TRUE(hub->Jackpot->activeSelf());
+    EXPECT_FALSE(hub->objUpToTheSky->activeSelf());
+    EXPECT_EQ(hub->dailyWinText->text(), "Collect a sticker for each day you win to get a reward!");
+    EXPECT_TRUE(hub->slotButtons[UIPowerUps::kDailyWinSlot]->IsInteractable());
+    DailyLoginModel::Instance().isShowDailyLogin = false;
+    hub->RefreshContent();
+    EXPECT_FALSE(hub->slotButtons[UIPowerUps::kDailyLoginSlot]->IsInteractable());
+
+    DailyWinModel::Instance().SetDailyWineTime();
+    hub->OnResume();
+    EXPECT_EQ(hub->dailyWinText->text(), "Come back tomorrow for another sticker!");
+    hub->OpenDailyLoginPanel();
+    EXPECT_EQ(TopPanel(), "UIPowerUps") << "the calendar is not showing";
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+// Seconds until a wheel's next free spin on the game clock, from the spin time stored under
+// `key` and the wheel's period: 0 when never spun or the period has passed, -1 when the stored
+// spin lies in the future.
+class SpinCountdown {
+public:
+    static int SecondsToNext(const char* key, int periodSeconds);
+};
