@@ -21,7 +21,7 @@ void BM_GenerateLevel(benchmark::State& state) {
     }
     state.counters["written"] = ok ? 1 : 0;
 }
-BENCHMARK(BM_GenerateLevel)->Arg(5)->Arg(11)->Arg(20)->Arg(31)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GenerateLevel)->Arg(1)->Arg(31)->Arg(100)->Arg(200)->Arg(260)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

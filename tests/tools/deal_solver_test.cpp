@@ -92,12 +92,18 @@ TEST_F(DealSolverTest, DecidesHandMadeDeals) {
                    {'h', 9, 2 * kApart}},
                   {}),
          false, 0, 0},
-        // Two uncovered halves merge at the deal; a covered lower half waits under its cover.
-        {"triangle halves merge",
+        // Uncovered halves merge after the next pair, not at the deal; a covered lower half
+        // waits under its cover.
+        {"triangle halves merge after a pair",
+         MakeDeal({{'s', 6, 0, 0, {CardTop::UpperTriangle}}, {'-', -1, kApart, 0, {CardTop::LowerTriangle}},
+                   {'h', 6, 2 * kApart}, {'s', 9, 3 * kApart}, {'h', 9, 4 * kApart}},
+                  {}),
+         true, 10, 10},
+        {"triangle halves with no pair to set them off",
          MakeDeal({{'s', 6, 0, 0, {CardTop::UpperTriangle}}, {'-', -1, kApart, 0, {CardTop::LowerTriangle}},
                    {'h', 6, 2 * kApart}},
                   {}),
-         true, 5, 5},
+         false, 0, 0},
         {"triangle half under its cover",
          MakeDeal({{'-', -1, 0, 0, {CardTop::LowerTriangle}}, {'s', 6, kApart, 0, {CardTop::UpperTriangle}},
                    {'h', 7}, {'h', 6, 2 * kApart}},
@@ -121,9 +127,12 @@ TEST_F(DealSolverTest, DecidesHandMadeDeals) {
         DealSolver solver;
         const DealSolver::Verdict v = solver.Solve(c.deal);
         EXPECT_EQ(v.winnable, c.winnable) << c.name;
+        EXPECT_TRUE(v.decided) << c.name;
         if (!c.winnable || !v.winnable) continue;
+        EXPECT_TRUE(v.exact) << c.name;
         EXPECT_EQ(v.best, c.best) << c.name;
         EXPECT_EQ(v.worst, c.worst) << c.name;
+        EXPECT_EQ(solver.Replay(c.deal, v.line), v.best) << c.name << ": the line found scores the best";
     }
 }
 
@@ -140,6 +149,59 @@ TEST_F(DealSolverTest, ATurnoverLetsTheOpenPileBeDrawnAgain) {
     EXPECT_TRUE(v.winnable);
     EXPECT_EQ(v.best, 30) << "a red pair, a black pair and the 7 left in the stock";
     EXPECT_EQ(v.worst, 30);
+}
+
+TEST_F(DealSolverTest, AScoreSearchCutShortKeepsWhatItProved) {
+    // Twelve free cards of three numbers in four suits: many orders, many chains.
+    DealSolver::Deal deal;
+    for (int i = 0; i < 12; ++i) {
+        CardModel m;
+        m.cardKind = static_cast<CardKind>(i % 4);
+        m.number = 1 + i / 4;
+        m.pos = {static_cast<float>(i % 4) * kApart, static_cast<float>(i / 4) * kApart};
+        m.scale = 1;
+        deal.table.push_back(m);
+    }
+    deal.stock = MakeDeal({}, {{'h', 2}, {'s', 9}, {'c', 3}}).stock;
+    DealSolver full;
+    const DealSolver::Verdict exact = full.Solve(deal);
+    ASSERT_TRUE(exact.winnable);
+    ASSERT_TRUE(exact.exact);
+    ASSERT_LT(exact.worst, exact.best);
+
+    DealSolver cut;
+    cut.scoreBudget = 40;
+    const DealSolver::Verdict v = cut.Solve(deal);
+    ASSERT_TRUE(v.winnable);
+    EXPECT_FALSE(v.exact);
+    EXPECT_LE(v.best, exact.best);
+    EXPECT_EQ(cut.Replay(deal, v.line), v.best) << "the best is the score of a line that clears the table";
+    EXPECT_LE(v.worst, exact.worst) << "the worst is a bound no winning line goes below";
+}
+
+TEST_F(DealSolverTest, AClearingSearchCutShortDecidesNothing) {
+    // Each 7 lies under an 8 and each 8 under a 7's pile-mate: nothing pairs, and the draws
+    // bring nothing to pair with.
+    DealSolver::Deal deal = MakeDeal({{'s', 7}, {'h', 8}, {'c', 8, kApart}, {'d', 7, kApart}},
+                                     {{'s', 1}, {'h', 1}, {'s', 2}, {'h', 2}});
+    DealSolver solver;
+    solver.stateBudget = 2;
+    const DealSolver::Verdict v = solver.Solve(deal);
+    EXPECT_FALSE(v.winnable);
+    EXPECT_FALSE(v.decided);
+    solver.stateBudget = 0;
+    EXPECT_TRUE(solver.Solve(deal).decided);
+}
+
+TEST_F(DealSolverTest, ALineWithAnIllegalMoveIsNoWin) {
+    const DealSolver::Deal deal = MakeDeal({{'s', 5}, {'h', 6}, {'c', 5, kApart}}, {{'d', 6}});
+    DealSolver solver;
+    using M = DealSolver::Move;
+    // The 5 of spades lies under the 6 of hearts until the 6 is gone.
+    EXPECT_EQ(solver.Replay(deal, {{M::Kind::Pair, 0, 2}}), std::nullopt);
+    EXPECT_EQ(solver.Replay(deal, {{M::Kind::Draw}, {M::Kind::Pair, 1, 3}, {M::Kind::Pair, 0, 2}}), 20)
+        << "a red pair, then a black one starting its own chain";
+    EXPECT_EQ(solver.Replay(deal, {{M::Kind::Draw}, {M::Kind::Pair, 1, 3}}), std::nullopt) << "the table is not clear";
 }
 
 } // namespace

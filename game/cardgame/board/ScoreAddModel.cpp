@@ -48,28 +48,34 @@ void ScoreAddModel::Reset() {
     stackMatchScore.clear();
 }
 
-void ScoreAddModel::PushMatch(CardKind card1, CardKind card2) {
-    matchType = GetMatchType(card1, card2);
-    if (matchType == MatchType::Normal) {
-        matchScore = kNormalPoints;
-        comboIndex = 0;
-    } else if (ScoresNothing(matchType)) {
-        matchScore = 0;
-    } else {
-        const bool black = IsBlackGroup(matchType);
-        const bool continues = !stackMatchType.empty() &&
-                               (black ? IsBlackGroup(stackMatchType.back()) : IsRedGroup(stackMatchType.back()));
-        if (continues) {
-            matchScore = stackMatchScore.back() + kChainStep;
-            ++comboIndex;
-            if (matchType == MatchType::Black) matchType = MatchType::BlackAgain;
-            if (matchType == MatchType::Red) matchType = MatchType::RedAgain;
+ScoreAddModel::Scored ScoreAddModel::ScorePair(CardKind card1, CardKind card2, const Scored* previous) {
+    Scored out;
+    out.type = GetMatchType(card1, card2);
+    if (out.type == MatchType::Normal) {
+        out.score = kNormalPoints;
+    } else if (!ScoresNothing(out.type)) {
+        const bool black = IsBlackGroup(out.type);
+        out.chained = previous && (black ? IsBlackGroup(previous->type) : IsRedGroup(previous->type));
+        if (out.chained) {
+            out.score = previous->score + kChainStep;
+            if (out.type == MatchType::Black) out.type = MatchType::BlackAgain;
+            if (out.type == MatchType::Red) out.type = MatchType::RedAgain;
         } else {
-            matchScore = kChainStep;
-            comboIndex = 1;
+            out.score = kChainStep;
         }
-        if (IsPerfect(matchType)) matchScore += kPerfectBonus;
+        if (IsPerfect(out.type)) out.score += kPerfectBonus;
     }
+    return out;
+}
+
+void ScoreAddModel::PushMatch(CardKind card1, CardKind card2) {
+    Scored top;
+    if (!stackMatchType.empty()) top = {stackMatchType.back(), stackMatchScore.back(), false};
+    const Scored pair = ScorePair(card1, card2, stackMatchType.empty() ? nullptr : &top);
+    matchType = pair.type;
+    matchScore = pair.score;
+    if (matchType == MatchType::Normal) comboIndex = 0;
+    else if (!ScoresNothing(matchType)) comboIndex = pair.chained ? comboIndex + 1 : 1;
     stackMatchType.push_back(matchType);
     stackMatchScore.push_back(matchScore);
 }

@@ -27,6 +27,15 @@ public:
     // Pairs that score nothing and show nothing (two jokers, two kindless cards).
     static bool ScoresNothing(MatchType t) { return t == MatchType::FillKind || t == kKindless; }
 
+    // A pair's class and points given the pair scored before it (none at the level's start).
+    struct Scored {
+        MatchType type = MatchType::Normal;
+        int score = 0;
+        // It carried on the colour chain of the pair before it.
+        bool chained = false;
+    };
+    static Scored ScorePair(CardKind card1, CardKind card2, const Scored* previous);
+
     void Reset();
     void PushMatch(CardKind card1, CardKind card2);
     // Takes the last pair back; false when none is recorded.
