@@ -1,4 +1,5 @@
-// Cost of the board's own work on a 40-card level, in µs (the Time column).
+// Cost of the board's own work on a 40-card level and on the largest shipped level, in µs (the
+// Time column).
 // Targets: the level's set-up (read, descramble, parse, build the deck, deal from the card
 // pool, decide the cover order) <= 1000 µs; one logic frame of the dealt level with 6 cards in
 // flight <= 200 µs; the cover order decided again after a pair left the table <= 20 µs; one
@@ -21,6 +22,7 @@
 #include "game/cardgame/board/BoardUndo.h"
 #include "game/cardgame/board/CardController.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/cardgame/board/LevelFile.h"
 #include "game/cardgame/board/LevelViewParts.h"
 #include "game/cardgame/board/SolitaireMatch.h"
 #include "game/cardgame/board/SolitaireMatchUndo.h"
@@ -67,8 +69,7 @@ void DecideCover(SolitaireMatch& board) {
 // The board of a built level view dealt again and again: each deal reads the file anew and
 // takes its views from the pool, as a level started in a fresh view does (the view's own
 // widgets are built once, as the loading scene warms them).
-void BM_LevelSetUp(benchmark::State& state) {
-    FreshGame();
+void DealAgainAndAgain(benchmark::State& state, std::size_t cards) {
     engine::Resources::Instantiate(ViewSolitaireMatchTemplate::kName);
     SolitaireMatch* board = SolitaireMatch::Instance();
     engine::GameObject* boardObj = board->gameObject();
@@ -81,9 +82,36 @@ void BM_LevelSetUp(benchmark::State& state) {
         boardObj->SetActive(true);
         DecideCover(*board);
     }
-    if (board->tableCards.size() != 40) state.SkipWithError("the level did not deal 40 cards");
+    if (board->tableCards.size() != cards) state.SkipWithError("the level did not deal all its cards");
+}
+
+void BM_LevelSetUp(benchmark::State& state) {
+    FreshGame();
+    DealAgainAndAgain(state, 40);
 }
 BENCHMARK(BM_LevelSetUp)->Unit(benchmark::kMicrosecond);
+
+// The same for the packaged level with the most table cards.
+void BM_LargestShippedLevelSetUp(benchmark::State& state) {
+    FreshGame();
+    DataUtil::SetAssetReader({});
+    LevelDataManager& levels = LevelDataManager::Instance();
+    int largest = 1;
+    std::size_t cards = 0;
+    for (int level = 1; level <= LevelDataManager::kLevelCount; ++level) {
+        if (!levels.TryParseLevelXml(level)) continue;
+        const LevelFile& file = *levels.HeldLevel();
+        const auto rows = static_cast<std::size_t>(file.EndCardRow() - file.FirstCardRow());
+        if (rows > cards) {
+            cards = rows;
+            largest = level;
+        }
+    }
+    levels.SetCurrentLevel(largest);
+    state.counters["level"] = largest;
+    DealAgainAndAgain(state, cards);
+}
+BENCHMARK(BM_LargestShippedLevelSetUp)->Unit(benchmark::kMicrosecond);
 
 void BM_LogicFrameSixInFlight(benchmark::State& state) {
     FreshGame();

@@ -4,6 +4,7 @@
 // of the shipped levels replays.
 //   levelgen FIRST LAST DIR [JOBS]
 // JOBS worker processes share the levels (each level's result depends on its number alone).
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const int lastLevel = std::atoi(argv[2]);
     const std::string dir = argv[3];
     const int jobs = std::clamp(argc >= 5 ? std::atoi(argv[4]) : 1, 1, 64);
-    std::vector<std::pair<pid_t, std::FILE*>> workers;
+    std::vector<std::pair<pid_t, int>> workers;
     for (int k = 0; k < jobs; ++k) {
         int fds[2];
         if (pipe(fds) != 0) return 1;
@@ -85,27 +85,44 @@ int main(int argc, char** argv) {
             _exit(std::min(failed, 100));
         }
         close(fds[1]);
-        workers.push_back({pid, fdopen(fds[0], "r")});
+        workers.push_back({pid, fds[0]});
     }
     std::map<int, std::string> report;
     std::map<int, std::string> proofs = ReadProofs(dir + "/" + kProofs);
     int failed = 0;
-    for (auto [pid, in] : workers) {
-        char* buf = nullptr;
-        std::size_t size = 0;
-        while (getline(&buf, &size, in) > 0) {
-            std::string line = buf;
-            const std::size_t tab = line.find('\t');
-            const std::size_t tab2 = line.find('\t', tab + 1);
-            if (tab2 == std::string::npos) continue;
-            const int level = std::atoi(line.c_str());
-            report[level] = line.substr(tab + 1, tab2 - tab - 1) + "\n";
-            proofs[level] = line.substr(tab2 + 1, line.size() - tab2 - 2);
+    // Every worker's pipe is read as it fills: a worker blocked on a full pipe would hold up
+    // its share of the levels.
+    std::vector<pollfd> fds;
+    std::vector<std::string> pending(workers.size());
+    for (const auto& w : workers) fds.push_back({w.second, POLLIN, 0});
+    for (std::size_t open = fds.size(); open > 0;) {
+        if (poll(fds.data(), fds.size(), -1) < 0) return 1;
+        for (std::size_t k = 0; k < fds.size(); ++k) {
+            if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP))) continue;
+            char buf[4096];
+            const ssize_t got = read(fds[k].fd, buf, sizeof buf);
+            if (got <= 0) {
+                close(fds[k].fd);
+                fds[k].fd = -1;
+                --open;
+                continue;
+            }
+            pending[k].append(buf, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending[k].find('\n')) != std::string::npos;) {
+                const std::string line = pending[k].substr(0, end);
+                pending[k].erase(0, end + 1);
+                const std::size_t tab = line.find('\t');
+                const std::size_t tab2 = line.find('\t', tab + 1);
+                if (tab2 == std::string::npos) continue;
+                const int level = std::atoi(line.c_str());
+                report[level] = line.substr(tab + 1, tab2 - tab - 1) + "\n";
+                proofs[level] = line.substr(tab2 + 1);
+            }
         }
-        std::free(buf);
-        std::fclose(in);
+    }
+    for (const auto& w : workers) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        waitpid(w.first, &status, 0);
         failed += WIFEXITED(status) ? WEXITSTATUS(status) : 1;
     }
     for (const auto& [level, line] : report) std::fputs(line.c_str(), stdout);

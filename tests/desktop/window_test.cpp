@@ -113,6 +113,23 @@ TEST(Window, TheHomeViewsSettingsPanelOpensOverTheDimmedScreen) {
     EXPECT_LT(sky.b, 0.45f);
 }
 
+// Any level opens as a check screen: the last one deals its table of open faces and covered
+// backs into the band above the stock.
+TEST(Window, TheLastLevelsCheckScreenDealsItsTable) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 150 --scene level_260", "level260");
+    ASSERT_GT(img.width(), 100);
+    int faces = 0, backs = 0;
+    for (float y = -250; y <= 300; y += 8)
+        for (float x = -300; x <= 300; x += 8) {
+            const engine::Color c = At(img, x, y);
+            faces += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f ? 1 : 0;
+            backs += c.b > 0.5f && c.r < 0.3f ? 1 : 0;
+        }
+    EXPECT_GT(faces, 100) << "open cards show their white faces";
+    EXPECT_GT(backs, 100) << "covered cards show their blue backs";
+}
+
 // A few frames in, the loader shows its bar, partly filled, under the caption.
 TEST(Window, TheLoaderShowsItsBarFillingUp) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";

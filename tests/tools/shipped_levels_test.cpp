@@ -182,9 +182,9 @@ TEST_F(ShippedLevelsTest, PackagedFilesAreTheirPlainSources) {
 class GeneratedLevelsTest : public qvtest::LevelAssetsFixture {};
 
 TEST_F(GeneratedLevelsTest, RegeneratingGivesTheShippedBytes) {
-    // A level of each stretch of the curve: the first, a new kind, a hard one and its rest, and
-    // one whose file names its deck copies.
-    for (int level : {1, LevelGenerator::FirstLevelOf(Kind::Triangles), 70, 71, 200}) {
+    // A level of each stretch of the curve: the first, a new kind, a rest after a hard one, and
+    // one whose file names its deck copies. All of them: the generate-levels target.
+    for (int level : {1, LevelGenerator::FirstLevelOf(Kind::Triangles), 71, 146}) {
         const LevelGenerator::Level l = LevelGenerator::Generate(level);
         ASSERT_TRUE(l.ok) << l.report;
         EXPECT_EQ(l.xml, Plain(level, false)) << "level " << level;

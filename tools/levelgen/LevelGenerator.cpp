@@ -8,6 +8,7 @@
 
 #include "engine/platform/Random.h"
 #include "game/app/DataUtil.h"
+#include "game/cardgame/board/CardCover.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/board/LevelDeck.h"
 #include "game/cardgame/board/LevelFile.h"
@@ -19,7 +20,7 @@ using Kind = LevelGenerator::Kind;
 constexpr int kDealAttempts = 60;
 constexpr int kShuffleSample = 8;
 // Each easing takes cards, obstacles and difficulty down a step when no deal of a plan is won.
-constexpr int kEasings = 4;
+constexpr int kEasings = 5;
 constexpr int kMostTurnovers = 3;
 constexpr int kOpenShapesUntil = 20;
 constexpr std::size_t kClearBudget = 40000;
@@ -124,6 +125,18 @@ std::vector<int> PickSlots(Dice& dice, const std::vector<int>& codes, int from, 
     return out;
 }
 
+// Whether the cards of two slots of a plan overlap on the table.
+bool Overlap(const LevelGenerator::Plan& p, int a, int b) {
+    auto model = [&](int i) {
+        CardModel m;
+        m.pos = {static_cast<float>(p.slots[i].x), static_cast<float>(p.slots[i].y)};
+        m.angle = static_cast<float>(p.slots[i].angle);
+        m.scale = LevelFile::ScaleOfCode(p.scaleCode);
+        return m;
+    };
+    return CardCover::Overlaps(model(a), model(b)) || CardCover::Overlaps(model(b), model(a));
+}
+
 void Mark(std::vector<int>& codes, const std::vector<int>& slots, int code) {
     for (int s : slots) codes[s] = code;
 }
@@ -203,11 +216,18 @@ void LevelGenerator::PlaceObstacles(int level, int easing, Plan& p) {
             p.leavesLayer = intro ? 1 : 1 + (level > 80 ? 1 : 0) + (level > 180 ? 1 : 0);
             break;
         case Kind::Triangles: {
-            const std::vector<int> upper = PickSlots(dice, p.codes, 0, n, amount);
+            // Both halves among the last cards dealt, and never one half over the other: a half
+            // under its partner could never meet it.
+            const int from = n - n / 3;
+            const std::vector<int> upper = PickSlots(dice, p.codes, from, n, amount);
             Mark(p.codes, upper, kUpper);
-            // As many lower halves as upper ones: every half has its partner.
-            const std::vector<int> lower = PickSlots(dice, p.codes, 0, n, static_cast<int>(upper.size()));
+            std::vector<int> lower;
+            for (int slot : PickSlots(dice, p.codes, from, n, n)) {
+                if (lower.size() == upper.size()) break;
+                if (std::none_of(upper.begin(), upper.end(), [&](int u) { return Overlap(p, u, slot); })) lower.push_back(slot);
+            }
             Mark(p.codes, lower, kLower);
+            // As many lower halves as upper ones: every half has its partner.
             for (std::size_t k = lower.size(); k < upper.size(); ++k) p.codes[upper[k]] = kPlain;
             break;
         }
@@ -251,7 +271,7 @@ void LevelGenerator::ChooseDeck(int level, int easing, Plan& p) {
     const int suits = static_cast<int>(std::count(p.gens.begin(), p.gens.begin() + 4, 1));
     // More numbers make fewer partners for each card.
     const int cards = static_cast<int>(p.slots.size());
-    const double pairs = cards * (0.22 + 0.18 * d);
+    const double pairs = cards * (0.25 + 0.35 * d);
     const int numbers = std::clamp(static_cast<int>(std::lround(pairs / suits)), 2, 13);
     for (int k = 0; k < numbers; ++k) p.gens[4 + (level * 5 + k * 3) % 13] = 1;
 }
@@ -263,8 +283,9 @@ LevelGenerator::Plan LevelGenerator::PlanOf(int level, int easing) {
     using S = TableLayouts::Shape;
     static constexpr S kEarly[] = {S::Pyramid, S::Wall, S::Piles, S::TwoLayers, S::Ring};
     static constexpr S kAll[] = {S::Pyramid, S::Wall, S::Fan, S::Ring, S::Piles, S::TwoLayers, S::ThreeLayers};
-    p.shape = level <= kOpenShapesUntil || IntroducedAt(level) ? kEarly[(level - 1) % std::size(kEarly)]
-                                                                : kAll[(level - 1) % std::size(kAll)];
+    // From the second easing on, a table that opens up more.
+    p.shape = level <= kOpenShapesUntil || IntroducedAt(level) || easing >= 2 ? kEarly[(level - 1 + easing) % std::size(kEarly)]
+                                                                              : kAll[(level - 1) % std::size(kAll)];
     p.scaleCode = cards <= 16 ? 0 : cards <= 26 ? 2 : 4;
     p.slots = TableLayouts::Make(p.shape, cards, LevelFile::ScaleOfCode(p.scaleCode));
     p.codes.assign(p.slots.size(), kPlain);
@@ -287,8 +308,10 @@ LevelGenerator::Plan LevelGenerator::PlanOf(int level, int easing) {
             if (std::find(p.kinds.begin(), p.kinds.end(), k) == p.kinds.end()) p.kinds.push_back(k);
         }
     }
-    // The last easing keeps only the kind a level is most about.
-    if (easing >= kEasings - 1 && p.kinds.size() > 1) p.kinds.resize(1);
+    // The last easings keep only the kind a level is most about, and then none: a level is
+    // shipped won on its first play whatever it takes.
+    if (easing >= kEasings - 2 && p.kinds.size() > 1) p.kinds.resize(1);
+    if (easing >= kEasings - 1) p.kinds.clear();
     PlaceObstacles(level, easing, p);
 
     int numbered = 0;
@@ -366,7 +389,8 @@ LevelGenerator::Level LevelGenerator::Generate(int level) {
                     out.deckLine = DeckLine(levels);
                 }
             }
-            if (plan.turnovers >= (level < kOpenShapesUntil ? kMostTurnovers - 1 : kMostTurnovers) || won >= WantedShare(level) * kShuffleSample) break;
+            if (plan.turnovers >= (level < kOpenShapesUntil ? kMostTurnovers - 1 : kMostTurnovers) || won >= WantedShare(level) * sampled)
+                break;
         }
         for (int attempt = kShuffleSample; attempt < kDealAttempts && !firstDeal; ++attempt) {
             const std::optional<DealSolver::Deal> d = deal(attempt);

@@ -63,7 +63,7 @@ public:
         kLeaves = 18,
     };
 
-private:
+    // What a level is made of before its deal is chosen.
     struct Plan {
         TableLayouts::Shape shape = TableLayouts::Shape::Pyramid;
         int scaleCode = 0;
@@ -81,6 +81,8 @@ private:
     };
     // `easing` 0 is the level as meant; each step up is an easier one, for when no deal of the
     // one before could be won.
+
+private:
     static Plan PlanOf(int level, int easing);
     static void PlaceObstacles(int level, int easing, Plan& plan);
     static void ChooseDeck(int level, int easing, Plan& plan);
