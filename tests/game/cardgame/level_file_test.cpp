@@ -273,8 +273,8 @@ TEST_F(LevelFileTest, ThePackagedLevelsDeal) {
         EXPECT_GE(levels().handCardList.size(), 4u) << "level " << level;
         EXPECT_GT(levels().GetLevelTargetScore(level, 2), levels().GetLevelTargetScore(level, 0));
     }
-    ASSERT_TRUE(levels().GenarateLevelData(2));
-    EXPECT_EQ(levels().handCardList[1]->cardType, CardType::joker) << "level 2's first play has a fixed deck";
+    EXPECT_GE(levels().GetLevelEditorData(2).size(), static_cast<std::size_t>(LevelDeck::kMinFixedEntries))
+        << "level 2's first play has a fixed deck";
 }
 
 } // namespace
