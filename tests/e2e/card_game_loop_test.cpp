@@ -79,7 +79,10 @@ TEST_F(CardGameLoop, AWonLevelPaysItsRewardsAndTheNextOneWaitsAtHome) {
                   ShelvesModel::Instance().GetUpgradeLeftExp(),
               counted);
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
-    RunFor(2.0f); // the home queue's greetings (the farm's first-run guide) and the stars' flight
+    // The home queue's greetings (the farm's first-run guide) and the stars' flight, one star
+    // after another.
+    RunUntil([stars] { return StarChestModel::Instance().StarCount() >= stars; }, 10);
+    RunFor(1.0f);
     EXPECT_EQ(StarChestModel::Instance().StarCount(), stars) << "the won stars reach the chest once";
     while (Top()) {
         Top()->OnCloseAnimationFinshied();
