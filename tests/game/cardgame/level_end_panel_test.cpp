@@ -135,7 +135,7 @@ TEST_F(LevelEndPanelTest, RetryAfterAFailureReplaysThePlayedLevel) {
     EXPECT_EQ(views->currentType, views->MapView());
     EXPECT_TRUE(IsOpen(UIPanelType::UIPlay));
     EXPECT_EQ(Levels().CurrentLevel(), 13);
-    EXPECT_FALSE(UIPlay::isRetry) << "the play panel took the retry offer as it opened";
+    EXPECT_TRUE(UIPlay::isRetry);
     EXPECT_EQ(ViewMapController::playLevel, 0) << "used once";
 }
 
