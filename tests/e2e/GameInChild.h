@@ -2,6 +2,7 @@
 // The real desktop game, headless, in a forked child on a given data folder:
 // what a player's start does, in a process that can be killed or fail
 // without taking the test with it.
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/WriteProbe.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/Random.h"
 
@@ -122,6 +124,30 @@ inline ChildEnd RunGameInChild(const ChildGame& game, std::chrono::seconds deadl
     end.code = end.exited ? WEXITSTATUS(status) : -1;
     end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return end;
+}
+
+// The step counter of a game killed at a durable write step; the writer thread counts too.
+inline std::atomic<int> g_writeSteps = 0;
+inline int g_killAtWriteStep = 0;
+
+inline void KillAtWriteStep(const char*) {
+    if (++g_writeSteps == g_killAtWriteStep) ::raise(SIGKILL);
+}
+
+// The game run for `frames` frames with `inGame` after its first, killed at its killAt-th
+// durable write step (0: never).
+inline ChildEnd RunGameKilledAtWriteStep(const std::filesystem::path& dir, long frames, int killAt,
+                                         std::function<void()> inGame) {
+    ChildGame game;
+    game.dataDir = dir;
+    game.frames = frames;
+    game.before = [killAt] {
+        g_writeSteps = 0;
+        g_killAtWriteStep = killAt;
+        engine::WriteProbe::SetHook(&KillAtWriteStep);
+    };
+    game.inGame = std::move(inGame);
+    return RunGameInChild(game);
 }
 
 } // namespace qvtest

@@ -3,8 +3,6 @@
 // collections that a kill at any write step neither repeats nor loses.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <csignal>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,7 +10,6 @@
 #include "GameInChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/WriteProbe.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
 #include "engine/ui/Button.h"
@@ -36,37 +33,15 @@
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/MallEntrance.h"
 #include "game/mall/simulation/MallTemplates.h"
-#include "support/GameScenesFixture.h"
+#include "MallScreenFixture.h"
 #include "support/TempDir.h"
 
 using engine::GameObject;
 
 namespace {
 
-class MallIncome : public qvtest::GameScenesFixture {
+class MallIncome : public qvtest::MallScreenFixture {
 protected:
-    void SetUp() override {
-        GameScenesFixture::SetUp();
-        clock = std::make_shared<engine::FakeDeviceClock>();
-        clock->Set(engine::SecondsToTicks(63'900'000'000.0));
-        engine::DeviceClock::Set(clock);
-        MallTemplates::Register();
-        UIIdleCash::shouldPopUp = false;
-    }
-    void TearDown() override {
-        UIIdleCash::shouldPopUp = false;
-        GameScenesFixture::TearDown();
-    }
-    void StartAndShowTheMall() {
-        engine::SceneManager::Get().LoadScene(GameScenes::kLoading);
-        ASSERT_GT(FramesUntil(GameScenes::kGame), 0);
-        RunFor(0.5f);
-        GameObject* home = GameObject::Find("ViewIdleLumvo");
-        ASSERT_NE(home, nullptr);
-        home->FindChild(std::string(MallEntrance::kButtonName) + "/body")->GetComponent<engine::Button>()->Press();
-        RunFor(0.5f);
-        ASSERT_NE(FloorStoreOpenMananger::Instance(), nullptr);
-    }
     // The first floor bought and run for ten minutes, so that a rate is stored.
     BigNum RunTheFirstFloor() {
         FloorStoreOpenMananger::Instance()->GetFloor(0)->OnButtonOpenByCashTaped();
@@ -84,7 +59,6 @@ protected:
         Frames(2);
     }
     static float Cash() { return DataManager::Instance().GetCash(0).GetNum(); }
-    std::shared_ptr<engine::FakeDeviceClock> clock;
 };
 
 TEST_F(MallIncome, ThreeHoursAwayPayRateTimesTimeTimesMultipliersOnce) {
@@ -160,13 +134,6 @@ TEST_F(MallIncome, ResearchIsBoughtOpenFromTheMapAndRaised) {
 
 // --- a game killed while it collects -------------------------------------------------------
 
-int g_killAt = 0;
-std::atomic<int> g_steps = 0;
-
-void KillAtStep(const char*) {
-    if (++g_steps == g_killAt) ::raise(SIGKILL);
-}
-
 void MallLeftAgo(int c, int b, double seconds, const char* rate) {
     TimeManager::CreatTimeManager();
     TimeManager& clock = *TimeManager::Instance();
@@ -219,16 +186,7 @@ void Report() {
 }
 
 qvtest::ChildEnd RunGame(const std::filesystem::path& dir, int killAt, void (*action)()) {
-    qvtest::ChildGame game;
-    game.dataDir = dir;
-    game.frames = 8;
-    game.before = [killAt] {
-        g_steps = 0;
-        g_killAt = killAt;
-        engine::WriteProbe::SetHook(&KillAtStep);
-    };
-    game.inGame = action;
-    return qvtest::RunGameInChild(game);
+    return qvtest::RunGameKilledAtWriteStep(dir, 8, killAt, action);
 }
 
 TEST(MallIncomeKilled, AtRandomWriteStepsNoCollectionIsPaidTwiceOrLost) {

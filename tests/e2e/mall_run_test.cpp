@@ -23,38 +23,13 @@
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/MallEntrance.h"
 #include "game/mall/simulation/MallTemplates.h"
-#include "support/GameScenesFixture.h"
+#include "MallScreenFixture.h"
 
 using engine::GameObject;
 
 namespace {
 
-class MallRun : public qvtest::GameScenesFixture {
-protected:
-    void SetUp() override {
-        GameScenesFixture::SetUp();
-        clock = std::make_shared<engine::FakeDeviceClock>();
-        clock->Set(engine::SecondsToTicks(63'900'000'000.0));
-        engine::DeviceClock::Set(clock);
-        MallTemplates::Register();
-        UIIdleCash::shouldPopUp = false;
-    }
-    void TearDown() override {
-        UIIdleCash::shouldPopUp = false;
-        GameScenesFixture::TearDown();
-    }
-    void StartAndShowTheMall() {
-        engine::SceneManager::Get().LoadScene(GameScenes::kLoading);
-        ASSERT_GT(FramesUntil(GameScenes::kGame), 0);
-        RunFor(0.5f);
-        GameObject* home = GameObject::Find("ViewIdleLumvo");
-        ASSERT_NE(home, nullptr);
-        home->FindChild(std::string(MallEntrance::kButtonName) + "/body")->GetComponent<engine::Button>()->Press();
-        RunFor(0.5f);
-        ASSERT_NE(FloorStoreOpenMananger::Instance(), nullptr);
-    }
-    std::shared_ptr<engine::FakeDeviceClock> clock;
-};
+using MallRun = qvtest::MallScreenFixture;
 
 TEST_F(MallRun, TheFirstFloorRunsByItselfAndTheTimeAwayIsKeptOverARestart) {
     StartAndShowTheMall();

@@ -2,27 +2,17 @@
 // step of its writes, then started again: every manager hired is still there, once.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <csignal>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "GameInChild.h"
 #include "engine/core/Log.h"
-#include "engine/io/WriteProbe.h"
 #include "engine/platform/Random.h"
 #include "game/mall/simulation/StoreManagerModel.h"
 #include "support/TempDir.h"
 
 namespace {
-
-int g_killAt = 0;
-std::atomic<int> g_steps = 0; // the writer thread counts its steps too
-
-void KillAtStep(const char*) {
-    if (++g_steps == g_killAt) ::raise(SIGKILL);
-}
 
 constexpr int kHires = 8;
 constexpr int kSwaps = 12;
@@ -56,16 +46,7 @@ void ReportRoster() {
 }
 
 qvtest::ChildEnd RunGame(const std::filesystem::path& dir, int killAt, void (*action)()) {
-    qvtest::ChildGame game;
-    game.dataDir = dir;
-    game.frames = 5;
-    game.before = [killAt] {
-        g_steps = 0;
-        g_killAt = killAt;
-        engine::WriteProbe::SetHook(&KillAtStep);
-    };
-    game.inGame = action;
-    return qvtest::RunGameInChild(game);
+    return qvtest::RunGameKilledAtWriteStep(dir, 5, killAt, action);
 }
 
 TEST(RosterKilled, AtRandomWriteStepsNoManagerIsLostOrDoubled) {
