@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Game.h"
 #include "engine/host/ScriptedHost.h"
@@ -51,14 +50,6 @@ protected:
     void Start() {
         GameScenes::Register();
         ProgressionTemplates::Register();
-        // Until the lives panel has its own template, a plain panel stands in for it.
-        const std::string lives = std::string(UIManager::kTemplateFolder) + "UILives";
-        if (!engine::Resources::Has(lives))
-            engine::Resources::Register(lives, [](GameObject* parent) {
-                GameObject* go = GameObject::Create("UILives", parent);
-                go->AddComponent<UIBasePanel>();
-                return go;
-            });
         engine::SceneManager::Get().LoadScene(GameScenes::kGame);
         Frames(2);
     }

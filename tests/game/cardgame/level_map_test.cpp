@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/app/UIManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
@@ -81,14 +80,6 @@ protected:
     void SetUp() override {
         GameScenesFixture::SetUp();
         ProgressionTemplates::Register();
-        // Until the lives panel has its own template, a plain panel stands in for it.
-        const std::string lives = std::string(UIManager::kTemplateFolder) + "UILives";
-        if (!engine::Resources::Has(lives))
-            engine::Resources::Register(lives, [](GameObject* parent) {
-                GameObject* go = GameObject::Create("UILives", parent);
-                go->AddComponent<UIBasePanel>();
-                return go;
-            });
     }
     // The game scene with `open` levels open, its home view showing.
     ScrollLevelMap* Home(int open) {
