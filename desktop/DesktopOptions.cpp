@@ -21,6 +21,7 @@ const char* DesktopOptions::Usage() {
            "                       scene_loading_solitaire (card-side loader), scene_menu (menu),\n"
            "                       or a check screen:\n"
            "                       check, mall_texts, mall_texts_en, card_texts, mall, mall_map,\n"
+           "                       mall_research, mall_boosts, mall_idle_cash, mall_collect,\n"
            "                       level_1 ... level_260, settings, settings_mall, language,\n"
            "                       reward, reward_card, toast, settings_home,\n"
            "                       finish_home, add_moves, game_end_won, game_end_failed,\n"

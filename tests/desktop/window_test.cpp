@@ -174,6 +174,22 @@ TEST(Window, TheLivesPanelShowsItsOffersAndGreysTheOneThatCannotBeTaken) {
     EXPECT_LT(use.b, watch.b - 0.1f) << "the bonus button greyed";
 }
 
+// The mall's research, boost, idle-cash and collect check screens each draw their panel, with
+// its green action button where the template puts it.
+TEST(Window, TheMallIncomePanelsDrawTheirGreenButtons) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    struct Case { const char* scene; float x, y; };
+    for (const Case c : {Case{"mall_research", -286, 400}, Case{"mall_boosts", -243, 120}, Case{"mall_idle_cash", -240, -200},
+                         Case{"mall_collect", -24, 178}}) {
+        const engine::PixelCanvas img = ShotOf(std::string("--frames 90 --scene ") + c.scene, c.scene);
+        ASSERT_GT(img.width(), 100) << c.scene;
+        EXPECT_GT(ColoursOf(img), 50u) << c.scene;
+        const engine::Color button = At(img, c.x, c.y);
+        EXPECT_GT(button.g, button.r + 0.2f) << c.scene;
+        EXPECT_GT(button.g, button.b + 0.2f) << c.scene;
+    }
+}
+
 struct GameRun {
     int code = -1;
     std::string output;
