@@ -28,6 +28,7 @@ void BuildManagerCorner(ElevatorController* shaft, GameObject* root) {
     GameObject* figure = MallViews::Node("sgManager", corner, {-10, 0}, {70, 110});
     figure->SetActive(false);
     shaft->managerSlot.figure = figure->ref();
+    shaft->managerSlot.onFigureTapped = [shaft] { shaft->OnButtonManagerTaped(); };
     shaft->managerSlot.emptySlot =
         MallViews::Button(corner, "mall_slot", "ManagerSlot", {-10, 0}, {88, 88}, shaft,
                           [shaft] { shaft->OnButtonManagerTaped(); })

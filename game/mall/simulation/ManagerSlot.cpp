@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/Utility.h"
@@ -30,9 +31,17 @@ void ManagerSlot::Exchange(const BoostManager& m, bool mirrored) {
     fresh->SetActive(old->activeSelf());
     GameObject::Destroy(old);
     figure = fresh->ref();
+    MakeTappable(*fresh);
     m_shownType = -1;
     ShowIcon(m.type);
     PlayState(m);
+}
+
+void ManagerSlot::MakeTappable(GameObject& shown) {
+    if (!onFigureTapped) return;
+    if (auto* image = shown.GetComponent<engine::Image>()) image->SetRaycastTarget(true);
+    auto* button = shown.AddComponent<engine::Button>();
+    button->onClick.Add(button, onFigureTapped);
 }
 
 void ManagerSlot::Loop(const std::string& animation) {

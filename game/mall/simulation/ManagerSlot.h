@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     engine::Ref<engine::GameObject> boostButton;
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::Image> imageBoost;
+    // What a tap on the manager's figure does: the station's manager panel, as the empty slot.
+    std::function<void()> onFigureTapped;
 
     // The figure template of a manager: "UIPanel/sgManager" + (gender x 3 + rank + 1).
     static std::string FigureTemplate(const BoostManager& m);
@@ -44,6 +47,7 @@ public:
     void SetVisible(bool on);
 
 private:
+    void MakeTappable(engine::GameObject& shown);
     void Loop(const std::string& animation);
     void ShowTime(float seconds);
     void ShowIcon(int type);

@@ -15,6 +15,7 @@
 #include "game/app/UIManager.h"
 #include "game/cardgame/progression/UIOutOfTools.h"
 #include "game/mall/management/UIStoreManagers.h"
+#include "game/mall/management/UpgradePurchase.h"
 #include "game/mall/simulation/BoostManager.h"
 #include "game/mall/simulation/CleanAnimationController.h"
 #include "game/mall/simulation/ClerkManager.h"
@@ -356,12 +357,7 @@ void StoreController::OnButtonUpgradeRightNowTaped() {
         UIManager::Instance().OpenPanel(UIPanelType::UIOutOfTools);
         return;
     }
-    const BigNum price(now.cashText);
-    if (!now.affordable || !data.SpendCurrentCash(price)) return;
-    if (!data.ChangeBlueGemsCount(-now.gems)) {
-        data.ChangeCash(data.GetCurrentCashType(), price);
-        return;
-    }
+    if (!now.affordable || !UpgradePurchase::Pay(BigNum(now.cashText), now.gems)) return;
     SystemPorting::SendProgress(4);
     GuideUpgrade::SetFinish();
     StationSound::Play("level_up");

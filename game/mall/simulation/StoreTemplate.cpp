@@ -69,6 +69,7 @@ void BuildManagerCorner(StoreController* store, GameObject* root) {
     GameObject* figure = MallViews::Node("sgManager", corner, {0, 0}, {80, 150});
     figure->SetActive(false);
     store->managerSlot.figure = figure->ref();
+    store->managerSlot.onFigureTapped = [store] { store->OnButtonManagerTaped(); };
     Button* slot = MallViews::Button(corner, "mall_slot", "ManagerSlot", {0, 0}, {88, 88}, store,
                                      [store] { store->OnButtonManagerTaped(); });
     store->managerSlot.emptySlot = slot->gameObject()->ref();

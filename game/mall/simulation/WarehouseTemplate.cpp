@@ -82,6 +82,7 @@ void BuildManagerCorner(WarehouseController* warehouse, GameObject* body) {
     GameObject* figure = MallViews::Node("sgManager", corner, {0, -20}, {70, 110});
     figure->SetActive(false);
     warehouse->managerSlot.figure = figure->ref();
+    warehouse->managerSlot.onFigureTapped = [warehouse] { warehouse->OnButtonManagerTaped(); };
     warehouse->managerSlot.emptySlot =
         MallViews::Button(corner, "mall_slot", "ManagerSlot", {0, -20}, {88, 88}, warehouse,
                           [warehouse] { warehouse->OnButtonManagerTaped(); })

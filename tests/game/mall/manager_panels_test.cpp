@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -68,7 +69,7 @@ TEST_F(ManagerPanelsTest, AHireForAnEmptyFloorTakesThePostAndTheNextPriceIsTheNe
     Hold("1M");
     BuildMall();
     int raised = 0;
-    UIStoreManagers::actionNewManager.Add(engine::noOwner, [&raised] { ++raised; });
+    UIStoreManagers::actionNewManager.Add(GameObject::Create("Listener"), [&raised] { ++raised; });
     UIStoreManagers& panel = OpenFloor(1);
     EXPECT_FALSE(panel.objTopAssignedManager.Get()->activeSelf());
     const int counter = Store().GetCurrentStoreManagerIndex();
@@ -164,8 +165,13 @@ TEST_F(ManagerPanelsTest, SellingForHalfPaysOnceAndTheLateVideoPaysNothing) {
 
 TEST_F(ManagerPanelsTest, TheElevatorPanelHiresSellsAndAssignsFromItsOwnRoster) {
     Hold("100K");
+    engine::Prefs::Get().SetInt(ElevatorRoom::kRoomOpenKey, 1);
     BuildMall();
-    ElevatorController::Instance()->OnButtonManagerTaped();
+    Frames(1);
+    // The elevator has its first run's manager: its figure opens the panel.
+    GameObject* figure = ElevatorController::Instance()->managerSlot.figure.Get();
+    ASSERT_NE(figure->GetComponent<engine::Button>(), nullptr);
+    figure->GetComponent<engine::Button>()->Press();
     Frames(1);
     auto& panel = Shown<UIElevatorManagers>(UIPanelType::UIElevatorManagers);
     const int stores = Store().GetUnuseStoreManagerCount();
