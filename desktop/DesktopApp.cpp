@@ -16,6 +16,7 @@
 #include "desktop/TextTableScene.h"
 #include "desktop/MallCheckScene.h"
 #include "desktop/ManagementCheckScene.h"
+#include "desktop/MallMetaCheckScene.h"
 #include "desktop/StillScene.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
@@ -147,6 +148,7 @@ void DesktopApp::StartScene() {
     StillScene::Register();
     MallCheckScene::Register();
     ManagementCheckScene::Register();
+    MallMetaCheckScene::Register();
     TextTableScene::Register();
     PanelCheckScene::Register();
     GameScenes::Register();

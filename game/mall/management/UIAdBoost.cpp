@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -111,7 +112,9 @@ void UIAdBoost::Register() {
         next->SetRange(0, 1);
         engine::Slider* now = MallViews::Bar(body, "slider", {0, -50}, {kBodySize.x - 120, 44});
         now->SetRange(0, 1);
-        if (GameObject* back = now->gameObject()) back->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+        // One bar seen: the current time over the lighter preview of one more video.
+        now->gameObject()->GetComponent<engine::Image>()->SetEnabled(false);
+        if (GameObject* fill = next->gameObject()->FindChild("fill")) fill->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.45f});
         panel.sliderNext = engine::Ref<engine::Slider>(next);
         panel.slider = engine::Ref<engine::Slider>(now);
 

@@ -98,7 +98,7 @@ void UIPrestige::Register() {
         PanelTemplate::MallText(PanelTemplate::Line(offer, "", {0, 290}, {560, 50}, Text::kBodySize), kRestartText);
         PanelTemplate::MallText(PanelTemplate::Line(offer, "", {0, 240}, {560, 50}, Text::kSmallSize), kRaiseText);
         Ui::Sliced("panel_inset", offer, {0, 130}, {520, 130}, "Times");
-        Ui::Sprite("icon_arrow_up", offer, {0, 130}, {70, 70}, "Arrow")->gameObject()->transform().SetLocalRotation(-90);
+        Ui::Sprite("icon_arrow_up", offer, {0, 130}, {70, 70}, "Arrow")->gameObject()->transform().SetLocalRotation(90);
         for (auto [name, field, x] : {std::tuple{"textFromTimes", &panel.textFromTimes, -150.0f},
                                       std::tuple{"textToTimes", &panel.textToTimes, 150.0f}}) {
             Text* t = Ui::Outlined(Ui::Label(offer, "", {x, 130}, {200, 90}, Text::kTitleSize, engine::PaletteRole::TextOnButton));

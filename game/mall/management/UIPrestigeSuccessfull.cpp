@@ -63,7 +63,7 @@ void UIPrestigeSuccessfull::Register() {
         GameObject* body = PanelTemplate::Body(panel, "panel", kBodySize);
         panel.textTitel = engine::Ref<Text>(PanelTemplate::Title(body));
         Ui::Sliced("panel_inset", body, {0, 90}, {480, 130}, "Times");
-        Ui::Sprite("icon_arrow_up", body, {0, 90}, {70, 70}, "Arrow")->gameObject()->transform().SetLocalRotation(-90);
+        Ui::Sprite("icon_arrow_up", body, {0, 90}, {70, 70}, "Arrow")->gameObject()->transform().SetLocalRotation(90);
         for (auto [name, field, x] : {std::tuple{"textFromTimes", &panel.textFromTimes, -140.0f},
                                       std::tuple{"textToTimes", &panel.textToTimes, 140.0f}}) {
             Text* t = Ui::Outlined(Ui::Label(body, "", {x, 90}, {180, 90}, Text::kTitleSize, engine::PaletteRole::TextOnButton));
