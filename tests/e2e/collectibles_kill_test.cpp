@@ -3,14 +3,11 @@
 // chest, once, and the set-up ends where an uninterrupted one does.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <csignal>
 #include <sstream>
 #include <string>
 
 #include "GameInChild.h"
 #include "engine/core/Log.h"
-#include "engine/io/WriteProbe.h"
 #include "engine/platform/Random.h"
 #include "game/mall/management/ChestModel.h"
 #include "game/mall/management/CollectibleModel.h"
@@ -20,24 +17,8 @@ namespace {
 
 using CM = CollectibleModel;
 
-int g_killAt = 0;
-std::atomic<int> g_steps = 0; // the writer thread counts its steps too
-
-void KillAtStep(const char*) {
-    if (++g_steps == g_killAt) ::raise(SIGKILL);
-}
-
 qvtest::ChildEnd RunGame(const std::filesystem::path& dir, int killAt, void (*action)()) {
-    qvtest::ChildGame game;
-    game.dataDir = dir;
-    game.frames = 3;
-    game.before = [killAt] {
-        g_steps = 0;
-        g_killAt = killAt;
-        engine::WriteProbe::SetHook(&KillAtStep);
-    };
-    game.inGame = action;
-    return qvtest::RunGameInChild(game);
+    return qvtest::RunGameKilledAtWriteStep(dir, 3, killAt, action);
 }
 
 int CardsInChests() {

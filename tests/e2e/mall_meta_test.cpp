@@ -3,16 +3,12 @@
 // a chest opened into its workers.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "MallScreenFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/DeviceClock.h"
-#include "engine/platform/FakeDeviceClock.h"
 #include "engine/ui/Button.h"
 #include "game/app/DataManager.h"
-#include "game/app/GameScenes.h"
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
 #include "game/mall/management/ChestModel.h"
@@ -23,35 +19,12 @@
 #include "game/mall/management/UIChestOpen.h"
 #include "game/mall/management/UIExpeditions.h"
 #include "game/mall/management/UIPrestige.h"
-#include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/GameUIController.h"
-#include "game/mall/simulation/MallEntrance.h"
-#include "game/mall/simulation/MallTemplates.h"
-#include "support/GameScenesFixture.h"
-
-using engine::GameObject;
 
 namespace {
 
-class MallMetaRun : public qvtest::GameScenesFixture {
+class MallMetaRun : public qvtest::MallScreenFixture {
 protected:
-    void SetUp() override {
-        GameScenesFixture::SetUp();
-        MallTemplates::Register();
-    }
-    void ShowTheMall() {
-        ASSERT_GT(FramesUntil(GameScenes::kGame), 0);
-        RunFor(0.5f);
-        GameObject* home = GameObject::Find("ViewIdleLumvo");
-        ASSERT_NE(home, nullptr);
-        home->FindChild(std::string(MallEntrance::kButtonName) + "/body")->GetComponent<engine::Button>()->Press();
-        RunFor(0.5f);
-        ASSERT_NE(GameUIController::currentInstance(), nullptr);
-    }
-    void StartAndShowTheMall() {
-        engine::SceneManager::Get().LoadScene(GameScenes::kLoading);
-        ShowTheMall();
-    }
     static DataManager& Data() { return DataManager::Instance(); }
     static UIBasePanel* Panel(UIPanelType type) { return UIManager::Instance().GetPanel(type); }
 };
@@ -67,7 +40,7 @@ TEST_F(MallMetaRun, APrestigeFromTheMallScreenRestartsTheMallAndPaysItsCoinsOnce
     EXPECT_EQ(offer->shownPrice, "23.3ac");
     offer->OnButtonPrestigeTaped();
     EXPECT_EQ(Data().GetBuidingPrestige(0, 0), 1);
-    ShowTheMall();
+    StartAndShowTheMall();
     EXPECT_EQ(Data().GetCurrentPrestige(), 1);
     EXPECT_EQ(Data().GetCoinsCount(), coins + 200) << "paid as the pop-up opens";
     ASSERT_NE(Panel(UIPanelType::UIPrestigeSuccessful), nullptr);
