@@ -21,8 +21,9 @@ using namespace engine;
 
 namespace {
 
-// The map fills the view above the button bar.
-constexpr float kBottom = -UICoordinates::kHeight / 2 + UICoordinates::kSafeMargin + 168;
+// The map fills the view above the button bar and the Play button, so no level hides under them.
+constexpr float kPlayBand = 170;
+constexpr float kBottom = -UICoordinates::kHeight / 2 + UICoordinates::kSafeMargin + 168 + kPlayBand;
 constexpr float kTop = UICoordinates::kHeight / 2;
 constexpr Vec2 kViewSize{UICoordinates::kWidth, kTop - kBottom};
 
