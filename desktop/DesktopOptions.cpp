@@ -22,6 +22,7 @@ const char* DesktopOptions::Usage() {
            "                       or a check screen:\n"
            "                       check, mall_texts, mall_texts_en, card_texts, mall, mall_map,\n"
            "                       mall_research, mall_boosts, mall_idle_cash, mall_collect,\n"
+           "                       mall_upgrade, mall_managers,\n"
            "                       level_1 ... level_260, settings, settings_mall, language,\n"
            "                       reward, reward_card, toast, settings_home,\n"
            "                       finish_home, add_moves, game_end_won, game_end_failed,\n"

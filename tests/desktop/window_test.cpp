@@ -190,6 +190,20 @@ TEST(Window, TheMallIncomePanelsDrawTheirGreenButtons) {
     }
 }
 
+// The store upgrade and store manager check screens draw their panels: an Upgrade button the
+// wallet pays, and the assigned manager's Boost button ready beside a hire the wallet does not pay.
+TEST(Window, TheStorePanelsDrawTheirButtonsAsTheWalletAllows) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    struct Case { const char* scene; float x, y; bool green; };
+    for (const Case c : {Case{"mall_upgrade", -110, -420, true}, Case{"mall_managers", 128, 305, true},
+                         Case{"mall_managers", 10, 440, false}}) {
+        const engine::PixelCanvas img = ShotOf(std::string("--frames 90 --scene ") + c.scene, c.scene);
+        ASSERT_GT(img.width(), 100) << c.scene;
+        const engine::Color button = At(img, c.x, c.y);
+        EXPECT_EQ(button.g > button.r + 0.2f && button.g > button.b + 0.2f, c.green) << c.scene << " " << c.x;
+    }
+}
+
 struct GameRun {
     int code = -1;
     std::string output;
