@@ -12,6 +12,9 @@
 #include <string>
 
 #include "desktop/PanelCheckScene.h"
+#include "desktop/FarmCheckScene.h"
+#include "game/farm/FarmWidgetTemplates.h"
+#include "game/farm/GardenTemplates.h"
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
 #include "desktop/MallCheckScene.h"
@@ -151,9 +154,12 @@ void DesktopApp::StartScene() {
     MallMetaCheckScene::Register();
     TextTableScene::Register();
     PanelCheckScene::Register();
+    FarmCheckScene::Register();
     GameScenes::Register();
     LevelCheckScene::Register();
     ProgressionTemplates::Register();
+    GardenTemplates::Register();
+    FarmWidgetTemplates::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }

@@ -20,6 +20,7 @@ const char* DesktopOptions::Usage() {
            "  --scene NAME         open another scene instead of the game's start: scene_story,\n"
            "                       scene_loading_solitaire (card-side loader), scene_menu (menu),\n"
            "                       or a check screen:\n"
+           "                       garden, garden_feed, farm_tools,\n"
            "                       check, mall_texts, mall_texts_en, card_texts, mall, mall_map,\n"
            "                       mall_research, mall_boosts, mall_idle_cash, mall_collect,\n"
            "                       mall_upgrade, mall_managers,\n"

@@ -6,6 +6,7 @@
 #include "game/art/BoosterIconPainter.h"
 #include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
+#include "game/art/GardenPainter.h"
 #include "game/art/IconPainter.h"
 #include "game/art/LevelMapPainter.h"
 #include "game/art/LivesPainter.h"
@@ -37,4 +38,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     BoosterIconPainter::Register(registry);
     LevelMapPainter::Register(registry);
     LivesPainter::Register(registry);
+    GardenPainter::Register(registry);
 }

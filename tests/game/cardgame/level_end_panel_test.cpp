@@ -79,7 +79,7 @@ TEST_F(LevelEndPanelTest, AFirstWinPaysEveryStarAndCountsItsPointsUp) {
 
     ASSERT_TRUE(Pour(panel));
     EXPECT_EQ(Data().GetPointsCount(), 0);
-    EXPECT_EQ(ShelvesModel::Instance().GrownItems(), 3) << "1900 points grow three items of 500";
+    EXPECT_EQ(ShelvesModel::Instance().GetCurrenteExp(), 1900) << "the first step of the first flower takes them all";
     EXPECT_EQ(ShelvesModel::Instance().GetUpgradeLeftExp(), 100);
     EXPECT_EQ(UIGameEnd::type, UIGameEnd::kWinResult) << "above 8 open levels the result page waits";
     EXPECT_TRUE(Shown(panel->objTypes[UIGameEnd::kWinResult]));
@@ -147,7 +147,7 @@ TEST_F(LevelEndPanelTest, TheFailedVideoPaysTheLevelsPointsIntoTheShelves) {
     EXPECT_FALSE(panel->ButtonFailedClaim->interactable());
     RunFor(4.0f);
     EXPECT_EQ(Data().GetPointsCount(), 0);
-    EXPECT_EQ(ShelvesModel::Instance().GetUpgradeLeftExp(), ShelvesModel::kItemExp - 260);
+    EXPECT_EQ(ShelvesModel::Instance().GetUpgradeLeftExp(), ShelvesModel::GetUpgradeExp(0, 0, 0) - 260);
     EXPECT_EQ(UIGameEnd::type, UIGameEnd::kFailed) << "the failed page stays";
 
     // Closed while pouring, the panel pours again when it next opens.

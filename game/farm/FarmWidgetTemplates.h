@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+class ItemSeed;
+class SickleItem;
+
+// The farm's tool buttons and counters, placed by whichever screen holds them, and the flying
+// sickle of a harvest.
+class FarmWidgetTemplates {
+public:
+    static constexpr engine::Vec2 kWidgetSize{170, 88};
+
+    static void Register();
+    // Pick counter, shovel button and sickle button side by side around `at`.
+    static engine::GameObject* Tools(engine::GameObject* parent, engine::Vec2 at);
+    // The seed counters, the blue gems counter and the step-mode button side by side.
+    static engine::GameObject* Counters(engine::GameObject* parent, engine::Vec2 at);
+};
