@@ -18,6 +18,9 @@
 #include "game/cardgame/progression/UIGameEnd.h"
 #include "game/cardgame/progression/UIQuitLevel.h"
 #include "game/cardgame/progression/UserLevelModel.h"
+#include "game/farm/GardenSlot.h"
+#include "game/farm/GardenTemplates.h"
+#include "game/farm/ShelvesController.h"
 #include "game/farm/ShelvesModel.h"
 #include "game/liveops/StarChestModel.h"
 #include "LevelPlayFixture.h"
@@ -30,6 +33,7 @@ protected:
 
     void SetUp() override {
         SettingsPanelTemplates::Register();
+        GardenTemplates::Register();
         LevelPlayFixture::SetUp();
         engine::DeviceClock::Set(clock);
     }
@@ -38,6 +42,17 @@ protected:
         return open.empty() ? nullptr : open.back();
     }
     static bool TopIs(UIPanelType kind) { return Top() && Top() == UIManager::Instance().GetPanel(kind); }
+    // The player's tap on the garden's check, once the growing slot's step is full.
+    static void TapFullCheck(const UIGameEnd& end) {
+        const engine::GameObject* view = end.shelvesController.Get();
+        const auto* garden = view ? view->GetComponent<ShelvesController>() : nullptr;
+        if (!garden || ShelvesModel::Instance().GetUpgradeLeftExp() > 0) return;
+        for (const auto& shelf : garden->listShelfController)
+            if (shelf.Get())
+                for (GardenSlot* slot : shelf->Slots())
+                    if (slot->IsCurrentItem() && slot->objCheck.Get() && slot->objCheck->activeInHierarchy())
+                        slot->objCheck->GetComponent<engine::Button>()->Press();
+    }
     // Taps through what the finish view shows before the level-end panel (the first-win
     // celebration, a new booster, the name entry), each by its own way out.
     bool ReachLevelEnd() {
@@ -72,12 +87,19 @@ TEST_F(CardGameLoop, AWonLevelPaysItsRewardsAndTheNextOneWaitsAtHome) {
     EXPECT_EQ(DataManager::Instance().GetPointsCount(), counted);
 
     sequence->OnButtonOKTaped();
-    ASSERT_TRUE(RunUntil([] { return BottomViewsManager::Instance()->currentType == BottomViewType::ViewIdleLumvo; }, 30))
+    ASSERT_TRUE(RunUntil(
+        [end] {
+            TapFullCheck(*end);
+            return BottomViewsManager::Instance()->currentType == BottomViewType::ViewIdleLumvo;
+        },
+        30))
         << "with few levels open the panel goes on home by itself";
     EXPECT_EQ(DataManager::Instance().GetPointsCount(), 0) << "all poured into the shelves";
-    EXPECT_EQ(ShelvesModel::Instance().GrownItems() * ShelvesModel::kItemExp + ShelvesModel::kItemExp -
-                  ShelvesModel::Instance().GetUpgradeLeftExp(),
-              counted);
+    const ShelvesModel& shelves = ShelvesModel::Instance();
+    ASSERT_EQ(shelves.curShelfIndex, 0);
+    int poured = shelves.GetCurrenteExp();
+    for (int level = 0; level < shelves.shelfItemLevel; ++level) poured += ShelvesModel::GetUpgradeExp(0, 0, level);
+    EXPECT_EQ(poured, counted) << "the first flower's grown steps and its growing one";
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
     // The home queue's greetings (the farm's first-run guide) and the stars' flight, one star
     // after another.
