@@ -200,9 +200,11 @@ void LevelGenerator::PlaceObstacles(int level, int easing, Plan& p) {
     const bool intro = IntroducedAt(level).has_value();
     // One of each early on, more as the levels go.
     const int amount = intro ? 1 : std::max(1, 1 + level / 60 - easing);
+    // A new kind shows itself among the cards dealt last, on top, where the way can be shown.
+    const int shown = intro ? n - n / 3 : 0;
     for (Kind kind : p.kinds) {
         switch (kind) {
-        case Kind::Bandage: Mark(p.codes, PickSlots(dice, p.codes, 0, n, amount + 1), kBandage); break;
+        case Kind::Bandage: Mark(p.codes, PickSlots(dice, p.codes, shown, n, amount + 1), kBandage); break;
         case Kind::Moss:
         case Kind::MossRed: {
             const bool red = kind == Kind::MossRed;
@@ -212,7 +214,7 @@ void LevelGenerator::PlaceObstacles(int level, int easing, Plan& p) {
             break;
         }
         case Kind::Leaves:
-            Mark(p.codes, PickSlots(dice, p.codes, 0, n, amount + 1), kLeaves);
+            Mark(p.codes, PickSlots(dice, p.codes, shown, n, amount + 1), kLeaves);
             p.leavesLayer = intro ? 1 : 1 + (level > 80 ? 1 : 0) + (level > 180 ? 1 : 0);
             break;
         case Kind::Triangles: {
@@ -246,7 +248,7 @@ void LevelGenerator::PlaceObstacles(int level, int easing, Plan& p) {
             std::vector<int> fills;
             for (int f = 0; f < 4; ++f)
                 if (p.gens[kFlagOfFill[f]] == 1) fills.push_back(kFillSpade + f);
-            for (int slot : PickSlots(dice, p.codes, 0, n, std::max(1, (amount + 1) / 2)))
+            for (int slot : PickSlots(dice, p.codes, shown, n, std::max(1, (amount + 1) / 2)))
                 p.codes[slot] = fills[dice.Below(static_cast<int>(fills.size()))];
             break;
         }
