@@ -78,11 +78,12 @@ void UIPrestigeMenu::Register() {
                                          "Mall" + std::to_string(i))
                                   ->gameObject();
             Ui::Sprite(CashIcon::GetCashSprite(t), row, {-kRowSize.x / 2 + 34, 0}, {44, 44}, "Cash");
-            Text* name = PanelTemplate::Line(row, UIPrestige::GetTitleString(t, b), {-110, 0}, {300, 50}, Text::kSmallSize);
+            Text* name = PanelTemplate::Line(row, UIPrestige::GetTitleString(t, b), {-92, 0}, {290, 50}, Text::kSmallSize);
             name->SetAlignment(engine::TextAnchor::MiddleLeft);
             Text* times = PanelTemplate::Line(row, "", {80, 0}, {80, 50}, Text::kBodySize);
             Text* idle = PanelTemplate::Line(row, "", {180, 0}, {120, 50}, Text::kSmallSize);
-            GameObject* badge = Ui::Sprite("icon_star", row, {-kRowSize.x / 2 + 34, 0}, {40, 40}, "Badge")->gameObject();
+            // The count badge sits on the cash icon's corner.
+            GameObject* badge = Ui::Sprite("icon_star", row, {-kRowSize.x / 2 + 58, 14}, {34, 34}, "Badge")->gameObject();
             Text* count = Ui::Outlined(Ui::Label(badge, "", {0, 0}, {40, 40}, Text::kSmallSize, engine::PaletteRole::TextOnButton));
             engine::Button* go = PanelTemplate::Button(row, "button_primary", ">", {kRowSize.x / 2 - 44, 0}, {72, 54}, [owner, i] {
                 if (UIPrestigeMenu* m = owner.Get()) m->OnButtonPrestigeTaped(i);
