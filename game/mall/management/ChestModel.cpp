@@ -1,6 +1,7 @@
 #include "game/mall/management/ChestModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -157,9 +158,19 @@ Chest ChestModel::NewOneChest(ChestType type) {
     std::vector<Cards>& groups = chest.ListCards;
     groups.assign(static_cast<size_t>(cardsGroudCount[k]), Cards{1, 0, kCommon, 0});
     int remaining = cardsCount[k] - cardsGroudCount[k];
+    // Each card added is a fair coin: one raw draw gives 32 of them, so a big chest does not
+    // cost hundreds of draws.
+    std::uint32_t coins = 0;
+    int coinsLeft = 0;
     do {
         for (Cards& c : groups) {
-            const int add = Random::Range(0, 2);
+            if (coinsLeft == 0) {
+                coins = static_cast<std::uint32_t>(Random::Generator()());
+                coinsLeft = 32;
+            }
+            const int add = static_cast<int>(coins & 1u);
+            coins >>= 1;
+            --coinsLeft;
             c.count += add;
             remaining -= add;
         }

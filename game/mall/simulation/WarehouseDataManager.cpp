@@ -1,6 +1,7 @@
 #include "game/mall/simulation/WarehouseDataManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -32,14 +33,22 @@ BigNum Column(int level, int column) {
 
 // An amount from a double, in the display form the table keeps.
 std::string DisplayText(double value) {
-    int unit = 0;
+    // Straight to the unit rather than a division per unit: the top rows are 37 units up.
+    int unit = value >= 1000.0 ? std::min(static_cast<int>(std::log10(value) / 3.0), BigNum::unitMax) : 0;
+    value /= std::pow(1000.0, unit);
     while (value >= 1000.0 && unit < BigNum::unitMax) {
         value /= 1000.0;
         ++unit;
     }
+    while (value < 1.0 && unit > 0) {
+        value *= 1000.0;
+        --unit;
+    }
     // A mantissa just under 1000 rounds up to "1000" in its unit; read back, it is 1 of the
     // next unit, the form every other cell has.
-    return BigNum(BigNum::FromParts(static_cast<float>(value), unit).GetStringForShow()).GetStringForShow();
+    std::string text = BigNum::FromParts(static_cast<float>(value), unit).GetStringForShow();
+    if (text.rfind("1000", 0) == 0) text = BigNum(text).GetStringForShow();
+    return text;
 }
 
 std::unique_ptr<DataGrid> BuildTable() {
