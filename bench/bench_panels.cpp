@@ -1,13 +1,15 @@
 // Opening a panel: the frame that builds it from its template, paints its sprites and texts for
 // the first time and starts the mask's fade, and the frames of its opening animation after it.
 // Target: no frame of an opening longer than 8 ms (release build). Each iteration's time is its
-// longest frame; "worst_ms" is the longest over all iterations.
+// longest frame; "worst_ms" is the longest over all iterations, "worst_cpu_ms" the longest in the
+// main thread's own CPU time, which a busy machine inflates far less than the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -49,39 +51,64 @@ std::unique_ptr<SdlRenderer> Backdrop() {
     return renderer;
 }
 
-double FrameMs(SdlRenderer& renderer) {
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// One frame's wall and CPU time; the longest of several, field by field.
+struct FrameTime {
+    double wall = 0, cpu = 0;
+    void Keep(FrameTime o) {
+        wall = std::max(wall, o.wall);
+        cpu = std::max(cpu, o.cpu);
+    }
+};
+
+template <class F>
+FrameTime Timed(F&& frame) {
     const auto start = Clock::now();
-    Engine::Get().Tick(kFrame);
-    renderer.Render();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpu = CpuMs();
+    frame();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), CpuMs() - cpu};
+}
+
+FrameTime Frame(SdlRenderer& renderer) {
+    return Timed([&] {
+        Engine::Get().Tick(kFrame);
+        renderer.Render();
+    });
 }
 
 // The longest frame from the opening through its animation.
-double Opening(SdlRenderer& renderer, UIPanelType kind) {
-    const auto start = Clock::now();
-    UIManager::Instance().OpenPanel(kind);
-    Engine::Get().Tick(kFrame);
-    renderer.Render();
-    double longest = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    for (int i = 0; i < kAnimationFrames; ++i) longest = std::max(longest, FrameMs(renderer));
+FrameTime Opening(SdlRenderer& renderer, UIPanelType kind) {
+    FrameTime longest = Timed([&] {
+        UIManager::Instance().OpenPanel(kind);
+        Engine::Get().Tick(kFrame);
+        renderer.Render();
+    });
+    for (int i = 0; i < kAnimationFrames; ++i) longest.Keep(Frame(renderer));
     return longest;
 }
 
-void Report(benchmark::State& state, const char* what, double worst) {
-    state.counters["worst_ms"] = worst;
+void Report(benchmark::State& state, const char* what, FrameTime worst) {
+    state.counters["worst_ms"] = worst.wall;
+    state.counters["worst_cpu_ms"] = worst.cpu;
     state.counters["target_ms"] = kTargetMs;
-    std::printf("%s: longest frame %.2f ms (target <= %.0f ms)\n", what, worst, kTargetMs);
+    std::printf("%s: longest frame %.2f ms, %.2f ms of CPU (target <= %.0f ms)\n", what, worst.wall, worst.cpu,
+                kTargetMs);
 }
 
 void BM_FirstOpening(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const auto kind = static_cast<UIPanelType>(state.range(0));
-    double worst = 0;
+    FrameTime worst;
     for (auto _ : state) {
         std::unique_ptr<SdlRenderer> renderer = Backdrop();
-        const double ms = Opening(*renderer, kind);
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1000);
+        const FrameTime t = Opening(*renderer, kind);
+        worst.Keep(t);
+        state.SetIterationTime(t.wall / 1000);
         renderer.reset();
     }
     Report(state, "first opening", worst);
@@ -101,13 +128,13 @@ void BM_CachedOpening(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::unique_ptr<SdlRenderer> renderer = Backdrop();
     Opening(*renderer, UIPanelType::UISettingSolitaire);
-    double worst = 0;
+    FrameTime worst;
     for (auto _ : state) {
         UIManager::Instance().ClosePanel();
-        for (int i = 0; i < kAnimationFrames; ++i) FrameMs(*renderer);
-        const double ms = Opening(*renderer, UIPanelType::UISettingSolitaire);
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1000);
+        for (int i = 0; i < kAnimationFrames; ++i) Frame(*renderer);
+        const FrameTime t = Opening(*renderer, UIPanelType::UISettingSolitaire);
+        worst.Keep(t);
+        state.SetIterationTime(t.wall / 1000);
     }
     Report(state, "cached opening", worst);
     renderer.reset();
@@ -117,15 +144,15 @@ void BM_CachedOpening(benchmark::State& state) {
 // frame's logic run, without drawing.
 void BM_FirstOpeningLogic(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    double worst = 0;
+    FrameTime worst;
     for (auto _ : state) {
         std::unique_ptr<SdlRenderer> renderer = Backdrop();
-        const auto start = Clock::now();
-        UIManager::Instance().OpenPanel(UIPanelType::UISettingSolitaire);
-        Engine::Get().Tick(kFrame);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1000);
+        const FrameTime t = Timed([] {
+            UIManager::Instance().OpenPanel(UIPanelType::UISettingSolitaire);
+            Engine::Get().Tick(kFrame);
+        });
+        worst.Keep(t);
+        state.SetIterationTime(t.wall / 1000);
     }
     Report(state, "first opening without drawing", worst);
     Engine::Reset();

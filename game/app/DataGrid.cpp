@@ -5,7 +5,6 @@ DataGrid::DataGrid(std::initializer_list<int> dimensions) : m_dims(dimensions)
     m_rows = 1;
     for (std::size_t d = 0; d + 1 < m_dims.size(); ++d) m_rows *= m_dims[d];
     m_columns = m_dims.back();
-    m_cells.resize(static_cast<std::size_t>(m_rows) * m_columns);
 }
 
 int DataGrid::CellIndex(int row, int column) const
@@ -17,7 +16,7 @@ int DataGrid::CellIndex(int row, int column) const
 std::string_view DataGrid::Get(int row, int column) const
 {
     int index = CellIndex(row, column);
-    if (index < 0) return {};
+    if (index < 0 || m_cells.empty()) return {};
     const Span& s = m_cells[index];
     return std::string_view(m_buffer).substr(s.begin, s.length);
 }
@@ -30,7 +29,7 @@ std::string_view DataGrid::Get(int i, int j, int column) const
 
 void DataGrid::Clear()
 {
-    m_cells.assign(m_cells.size(), Span{});
+    m_cells.clear();
     m_buffer.clear();
 }
 
@@ -44,7 +43,9 @@ std::uint32_t DataGrid::Keep(std::string_view text)
 void DataGrid::SetSpan(int row, int column, std::uint32_t begin, std::uint32_t length)
 {
     int index = CellIndex(row, column);
-    if (index >= 0) m_cells[index] = Span{begin, length};
+    if (index < 0) return;
+    if (m_cells.empty()) m_cells.resize(static_cast<std::size_t>(m_rows) * m_columns);
+    m_cells[index] = Span{begin, length};
 }
 
 void DataGrid::Set(int row, int column, std::string_view text)

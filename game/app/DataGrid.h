@@ -8,6 +8,7 @@
 // A fixed-size grid of text cells, indexed in the order of its dimensions ([floor, level, column]
 // or [level, column]); a cell that was never set reads as an empty text. The texts live in one
 // buffer, so filling a grid from an asset keeps the asset's own bytes instead of a string per cell.
+// The cells are made at the first write: the grids are static and most screens never fill them.
 class DataGrid {
 public:
     DataGrid(std::initializer_list<int> dimensions);
