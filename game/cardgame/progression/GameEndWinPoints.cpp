@@ -89,6 +89,12 @@ void GameEndWinPoints::InitContent() {
 }
 
 void GameEndWinPoints::OnDisable() {
+    // Points in the air left the balance at take-off; the panel going must not lose them.
+    while (!queuedPoints.empty()) {
+        AddExpToShelf(queuedPoints.front());
+        queuedPoints.pop_front();
+    }
+    flyingPoints = 0;
     isPouring = false;
     shouldWait = false;
     countingLines = 0;
@@ -277,7 +283,7 @@ void GameEndWinPoints::FlyPoint(int amount) {
     auto land = [self] {
         GameEndWinPoints* p = self.Get();
         if (!p) return;
-        --p->flyingPoints;
+        if (p->flyingPoints > 0) --p->flyingPoints;
         if (p->queuedPoints.empty()) return;
         p->AddExpToShelf(p->queuedPoints.front());
         p->queuedPoints.pop_front();
@@ -298,4 +304,8 @@ void GameEndWinPoints::FlyPoint(int amount) {
     });
 }
 
-void GameEndWinPoints::AddExpToShelf(int exp) { ShelvesModel::Instance().AddExp(exp); }
+void GameEndWinPoints::AddExpToShelf(int exp) {
+    // What the garden does not take goes back to the balance.
+    const int taken = ShelvesModel::Instance().AddExp(exp);
+    if (taken < exp) DataManager::Instance().ChangePointsCount(exp - taken);
+}

@@ -87,6 +87,21 @@ TEST_F(LevelEndPanelTest, AFirstWinPaysEveryStarAndCountsItsPointsUp) {
     EXPECT_TRUE(Sent(3)) << "the interstitial";
 }
 
+// Points leave the balance as they take off: a panel gone while they fly still credits them.
+TEST_F(LevelEndPanelTest, PointsInTheAirWhenThePanelGoesAreNotLost) {
+    UIGameEnd* panel = Won(20, 3, 100, 1, 30);
+    GameEndWinPoints& seq = Sequence(panel);
+    RunFor(6.0f);
+    const int balance = Data().GetPointsCount();
+    ASSERT_GT(balance, 0);
+    seq.OnButtonOKTaped();
+    RunFor(0.3f);
+    ASSERT_LT(Data().GetPointsCount(), balance) << "some points are on their way";
+    engine::GameObject::Destroy(panel->gameObject());
+    RunFor(2.0f);
+    EXPECT_EQ(Data().GetPointsCount() + ShelvesModel::Instance().GetCurrenteExp(), balance);
+}
+
 TEST_F(LevelEndPanelTest, AReplayCountsOnlyItsOwnPointsAndPaysTheBestStarsAgain) {
     UIGameEnd* panel = Won(5, 2, 7, 2, 30);
     GameEndWinPoints& seq = Sequence(panel);
