@@ -93,5 +93,4 @@ private:
 
     std::deque<int> queuedPoints;
     int flyingPoints = 0;
-    int64_t pouring = 0;
 };
