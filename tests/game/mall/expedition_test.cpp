@@ -22,7 +22,6 @@
 namespace {
 
 using R = ExpeditionRewardType;
-constexpr engine::Ticks kSecond = engine::kTicksPerSecond;
 
 bool IsCategory(R r) { return static_cast<int>(r) >= 11; }
 
