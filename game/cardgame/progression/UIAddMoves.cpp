@@ -12,13 +12,13 @@
 #include "game/app/UIManager.h"
 #include "game/app/UISound.h"
 #include "game/app/Utility.h"
+#include "game/app/ViewShow.h"
 #include "game/cardgame/board/BoardBoosters.h"
 #include "game/cardgame/board/GameCharacter.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/LivesModel.h"
 #include "game/cardgame/progression/UIGameEnd.h"
 #include "game/liveops/WinMovesWheelModel.h"
-#include "game/cardgame/progression/ViewShow.h"
 
 UIAddMoves::UIAddMoves() {
     RegisterMethod("ChangeCountDownImage", [this] { ChangeCountDownImage(); });

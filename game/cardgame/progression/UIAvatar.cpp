@@ -1,9 +1,9 @@
 #include "game/cardgame/progression/UIAvatar.h"
 
 #include "game/app/UISound.h"
+#include "game/app/ViewShow.h"
 #include "game/cardgame/progression/UserLevel.h"
 #include "game/cardgame/progression/UserLevelModel.h"
-#include "game/cardgame/progression/ViewShow.h"
 
 namespace {
 // A locked frame is drawn grey.

@@ -13,11 +13,11 @@
 #include "game/app/UIManager.h"
 #include "game/app/UISound.h"
 #include "game/app/ViewMapController.h"
+#include "game/app/ViewShow.h"
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/GameEndWinPoints.h"
 #include "game/cardgame/progression/PointsModel.h"
 #include "game/cardgame/progression/UIPlay.h"
-#include "game/cardgame/progression/ViewShow.h"
 
 using engine::GameObject;
 using engine::Ref;

@@ -7,11 +7,11 @@
 #include "engine/core/Resources.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/FloatText.h"
 #include "game/app/GUIDE_TYPE.h"
 #include "game/app/MultiLanguage.h"
+#include "game/app/UISound.h"
 #include "game/app/UISuccessful.h"
 #include "game/mall/management/ActiveBoosterItem.h"
 #include "game/mall/management/BoostIncome.h"
@@ -50,10 +50,6 @@ constexpr float kSixDays = 6;
 // has always shown them.
 constexpr float kHalfHourShare = 24, kHourShare = 48;
 
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
-
 void Show(const engine::Ref<engine::GameObject>& view, bool shown) {
     if (engine::GameObject* go = view.Get()) go->SetActive(shown);
 }
@@ -89,7 +85,7 @@ void UIBooster::OnOpenAnimationFinshied() {
 }
 
 void UIBooster::OnButtonBoosterBuyTaped(int index) {
-    PlayTap();
+    UISound::ButtonTaped();
     if (index < 0 || index >= static_cast<int>(kOffers.size())) return;
     const bool free = index == 0 && !FreeOfferTaken();
     const int price = free ? 0 : BoosterDataManager::boosterCosts[static_cast<size_t>(index)];
@@ -119,7 +115,7 @@ std::optional<BigNum> UIBooster::CashItemAmount(BOOSTER_TYPE type) const {
 }
 
 void UIBooster::OnButtonUseTaped(int index) {
-    PlayTap();
+    UISound::ButtonTaped();
     BoosterDataManager& store = BoosterDataManager::Instance();
     if (index >= 0 && index < kSlots) {
         const auto type = static_cast<T>(index / kBoosterDurationCount);

@@ -8,10 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/app/AudioManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/PanelTemplate.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISound.h"
+#include "game/app/ViewShow.h"
 #include "game/mall/management/ChestModel.h"
 #include "game/mall/management/ChestPicture.h"
 #include "game/mall/management/CollectibleModel.h"
@@ -28,13 +29,6 @@ constexpr int kLevelText = 83, kCollectiblesText = 304, kLockedText = 305, kActi
 constexpr engine::Vec2 kBodySize{700, 1180};
 constexpr engine::Vec2 kCardSize{118, 170};
 
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
-void Show(const engine::Ref<GameObject>& go, bool shown) {
-    if (GameObject* g = go.Get()) g->SetActive(shown);
-}
-
 } // namespace
 
 void UIChestResult::OnEnter() {
@@ -47,20 +41,20 @@ void UIChestResult::OnExit() {
     currentSelect = -1;
 }
 
-void UIChestResult::OnPause() { Show(particle, false); }
+void UIChestResult::OnPause() { ViewShow::Set(particle, false); }
 
 void UIChestResult::OnResume() {
-    Show(particle, true);
+    ViewShow::Set(particle, true);
     RefreshContent();
 }
 
 void UIChestResult::RefreshContent() {
-    Show(lockedOverlay, FloorStoreOpenMananger::openLayerCount < kUnlockFloors);
+    ViewShow::Set(lockedOverlay, FloorStoreOpenMananger::openLayerCount < kUnlockFloors);
     const std::optional<ChestType> best = ChestModel::Instance().BestKindWithChest();
-    Show(chestArea, best.has_value());
-    Show(chestArrow, best.has_value());
+    ViewShow::Set(chestArea, best.has_value());
+    ViewShow::Set(chestArrow, best.has_value());
     if (best) {
-        Show(chestGuide, engine::Prefs::Get().GetInt(kGuideKey, 0) != 1);
+        ViewShow::Set(chestGuide, engine::Prefs::Get().GetInt(kGuideKey, 0) != 1);
         if (Text* t = textChestCount.Get()) t->SetText(std::to_string(ChestModel::Instance().GetChestCount(*best)));
         ChestPicture::Apply(imageChest.Get(), *best);
     }
@@ -68,7 +62,7 @@ void UIChestResult::RefreshContent() {
     if (engine::Button* b = buttonLeft.Get()) b->SetInteractable(currentIndex != 0);
     if (engine::Button* b = buttonRight.Get()) b->SetInteractable(currentIndex != CollectibleModel::kKinds - 1);
     const int active = CollectibleModel::GetActive(currentIndex);
-    Show(bottomArea, currentSelect >= 0);
+    ViewShow::Set(bottomArea, currentSelect >= 0);
     if (currentSelect >= 0) {
         const std::optional<Worker> selected = CollectibleModel::GetWorkerAt(currentIndex, currentSelect);
         const bool owned = selected && selected->IsOwned();
@@ -105,7 +99,7 @@ void UIChestResult::ClearNewTag() {
 }
 
 void UIChestResult::OnButtonLeftTape() {
-    PlayTap();
+    UISound::ButtonTaped();
     if (currentIndex > 0) {
         ClearNewTag();
         currentSelect = -1;
@@ -115,7 +109,7 @@ void UIChestResult::OnButtonLeftTape() {
 }
 
 void UIChestResult::OnButtonRightTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     if (currentIndex < CollectibleModel::kKinds - 1) {
         ClearNewTag();
         currentSelect = -1;
@@ -125,7 +119,7 @@ void UIChestResult::OnButtonRightTaped() {
 }
 
 void UIChestResult::OnButtonItemTaped(int slot) {
-    PlayTap();
+    UISound::ButtonTaped();
     if (slot < 0 || slot >= CollectibleModel::kSlots) return;
     currentSelect = slot;
     std::optional<Worker> w = CollectibleModel::GetWorkerAt(currentIndex, slot);
@@ -137,31 +131,31 @@ void UIChestResult::OnButtonItemTaped(int slot) {
 }
 
 void UIChestResult::OnButtonUnselectTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     currentSelect = -1;
     RefreshContent();
 }
 
 void UIChestResult::OnButtonActivateTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     if (currentSelect >= 0) CollectibleModel::SetActive(currentIndex, currentSelect);
     RefreshContent();
 }
 
 void UIChestResult::OnButtonOpenChestTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIChestOpen);
     engine::Prefs::Get().SetInt(kGuideKey, 1);
     RefreshContent();
 }
 
 void UIChestResult::OnButtonBuyChestTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIShopCoins);
 }
 
 void UIChestResult::OnButtonInfoTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIChestInfo);
 }
 

@@ -5,21 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/app/AudioManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISound.h"
 #include "game/app/UITips.h"
 #include "game/app/Utility.h"
 #include "game/mall/management/UICollectSuccessful.h"
 #include "game/mall/simulation/DuildingDataManager.h"
 
 namespace {
-
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
 
 bool CanEnter(int cashType, int building) {
     const BuildingStatus s = DuildingDataManager::GetDuildingStatus(cashType, building, 0);
@@ -66,12 +62,12 @@ void UICollectMenu::RefreshContent() {
 }
 
 void UICollectMenu::OnButtonCollectTaped(int cashType) {
-    PlayTap();
+    UISound::ButtonTaped();
     SystemPorting::OpenVideoAd(static_cast<VideoResquet>(static_cast<int>(VideoResquet::collect_menu_double) + cashType));
 }
 
 void UICollectMenu::OnButtonBoostTaped(int cashType) {
-    PlayTap();
+    UISound::ButtonTaped();
     if (CanEnter(0, AwayCollect::kBuildings - 1)) {
         SystemPorting::OpenVideoAd(static_cast<VideoResquet>(static_cast<int>(VideoResquet::boost_all) + cashType));
         return;
@@ -82,7 +78,7 @@ void UICollectMenu::OnButtonBoostTaped(int cashType) {
 
 void UICollectMenu::DoVideoDuble(int cashType) {
     const BigNum paid = AwayCollect::CollectDoubled(cashType);
-    PlayTap();
+    UISound::ButtonTaped();
     UICollectSuccessful::cashType = cashType;
     UICollectSuccessful::cashToAdd = paid;
     UIManager::Instance().OpenPanel(UIPanelType::UICollectSuccessful);

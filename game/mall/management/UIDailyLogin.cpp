@@ -11,6 +11,7 @@
 #include "game/app/MultiLanguage.h"
 #include "game/app/PanelTemplate.h"
 #include "game/app/UISuccessful.h"
+#include "game/app/ViewShow.h"
 
 using engine::GameObject;
 using engine::Text;
@@ -21,10 +22,6 @@ namespace {
 constexpr int kTitleText = 264, kDayText = 263, kRewardTitleText = 266, kCollectText = 46;
 constexpr engine::Vec2 kBodySize{700, 1160};
 constexpr engine::Vec2 kCellSize{124, 150};
-
-void Show(const engine::Ref<GameObject>& go, bool shown) {
-    if (GameObject* g = go.Get()) g->SetActive(shown);
-}
 
 } // namespace
 
@@ -50,10 +47,10 @@ void UIDailyLogin::RefreshContent() {
     for (int i = 0; i < kDays; ++i) {
         const size_t d = static_cast<size_t>(i);
         if (Text* t = textDay[d].Get()) t->SetText(MultiLanguage::GetLanguageStringById(kDayText) + " " + std::to_string(i + 1));
-        Show(dayLightYello[d], claimable && i == curIndex);
-        Show(bottomYelloy[d], claimable && i == curIndex);
-        Show(dayGray[d], i < curIndex);
-        Show(dayOk[d], i < curIndex);
+        ViewShow::Set(dayLightYello[d], claimable && i == curIndex);
+        ViewShow::Set(bottomYelloy[d], claimable && i == curIndex);
+        ViewShow::Set(dayGray[d], i < curIndex);
+        ViewShow::Set(dayOk[d], i < curIndex);
     }
     if (engine::Button* b = buttonCollect.Get()) b->SetInteractable(claimable);
 }
@@ -66,10 +63,10 @@ void UIDailyLogin::OnButtonCollectTaped() {
     if (!paid) return;
     if (engine::Button* b = buttonCollect.Get()) b->SetInteractable(false);
     const size_t d = static_cast<size_t>(day);
-    Show(dayLightYello[d], false);
-    Show(bottomYelloy[d], false);
-    Show(dayGray[d], true);
-    Show(dayOk[d], true);
+    ViewShow::Set(dayLightYello[d], false);
+    ViewShow::Set(bottomYelloy[d], false);
+    ViewShow::Set(dayGray[d], true);
+    ViewShow::Set(dayOk[d], true);
     ShowReward(*paid);
     curIndex = MallCalendarModel::CurrentIndex();
 }

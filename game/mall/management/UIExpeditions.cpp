@@ -9,10 +9,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/app/AudioManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/PanelTemplate.h"
+#include "game/app/UISound.h"
 #include "game/app/UISuccessful.h"
+#include "game/app/ViewShow.h"
 #include "game/mall/management/ExpeditionItemController.h"
 #include "game/mall/management/ExpeditionListController.h"
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
@@ -28,13 +29,6 @@ constexpr int kLockedText = 262;
 constexpr engine::Vec2 kBodySize{700, 1120};
 constexpr engine::Vec2 kProjectSize{620, 250};
 
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
-void Show(const engine::Ref<GameObject>& go, bool shown) {
-    if (GameObject* g = go.Get()) g->SetActive(shown);
-}
-
 } // namespace
 
 void UIExpeditions::OnEnter() {
@@ -42,21 +36,21 @@ void UIExpeditions::OnEnter() {
     RefreshContent();
 }
 
-void UIExpeditions::OnPause() { Show(particle, false); }
+void UIExpeditions::OnPause() { ViewShow::Set(particle, false); }
 
 void UIExpeditions::OnResume() { RefreshContent(); }
 
 void UIExpeditions::SetStudio(bool working) {
     if (engine::SkeletonAnimation* s = studio.Get()) s->SetAnimation(0, working ? "working" : "ready", true);
-    Show(particle, working);
+    ViewShow::Set(particle, working);
 }
 
 void UIExpeditions::RefreshContent() {
-    Show(lockedOverlay, FloorStoreOpenMananger::openLayerCount < kUnlockFloors);
+    ViewShow::Set(lockedOverlay, FloorStoreOpenMananger::openLayerCount < kUnlockFloors);
     const std::optional<ExpeditionItem> project = ExpeditionModel::Instance().GetCurrentExpedition();
     GameObject* running = runningView.Get() ? runningView.Get()->gameObject() : nullptr;
     ExpeditionListController* offers = list.Get();
-    Show(selectView, !project);
+    ViewShow::Set(selectView, !project);
     if (!project) {
         SetStudio(false);
         if (running) running->SetActive(false);
@@ -74,19 +68,19 @@ void UIExpeditions::RefreshContent() {
 }
 
 void UIExpeditions::OnButtonSelectExpeditionTaped() {
-    PlayTap();
-    Show(selectView, false);
+    UISound::ButtonTaped();
+    ViewShow::Set(selectView, false);
     if (ExpeditionListController* offers = list.Get()) offers->Show();
 }
 
 void UIExpeditions::OnButtonStartTaped(int index) {
-    PlayTap();
+    UISound::ButtonTaped();
     ExpeditionModel::Instance().SelectExpedition(index);
     RefreshContent();
 }
 
 void UIExpeditions::OnButtonCollectTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     // Paid here, at once; what follows only shows it.
     std::optional<std::vector<ExpeditionModel::Reward>> paid = ExpeditionModel::Instance().CollectExpedition();
     if (!paid) return;
@@ -94,14 +88,14 @@ void UIExpeditions::OnButtonCollectTaped() {
 }
 
 engine::Coroutine UIExpeditions::RewardItems(std::vector<ExpeditionModel::Reward> rewards) {
-    Show(buttonCollect, false);
+    ViewShow::Set(buttonCollect, false);
     for (const ExpeditionModel::Reward& r : rewards) {
         UISuccessful::Show(MultiLanguage::GetLanguageStringById(kRewardText), ExpeditionModel::ContentText(r),
                            ExpeditionModel::Icon(r.type));
         co_await engine::WaitForSeconds(kRewardSeconds);
     }
     RefreshContent();
-    Show(buttonCollect, true);
+    ViewShow::Set(buttonCollect, true);
 }
 
 // --- template ----------------------------------------------------------------------------------

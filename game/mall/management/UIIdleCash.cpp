@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/SystemNotify.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISound.h"
 #include "game/app/Utility.h"
 #include "game/mall/management/CashFlyIn.h"
 #include "game/mall/management/IdleCashPayout.h"
@@ -17,10 +17,6 @@
 #include "game/mall/simulation/CashIcon.h"
 
 namespace {
-
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
 
 void Show(const engine::Ref<engine::GameObject>& view, bool shown) {
     if (engine::GameObject* go = view.Get()) go->SetActive(shown);
@@ -53,7 +49,7 @@ void UIIdleCash::RefreshContent() {
 }
 
 void UIIdleCash::OnButtonCollectTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Collect(1);
 }
 
@@ -62,7 +58,7 @@ void UIIdleCash::OnButtonVideoTaped() {
     s_videoCashType = cashType;
     s_videoBuilding = building;
     SystemPorting::OpenVideoAd(VideoResquet::idle_cash);
-    PlayTap();
+    UISound::ButtonTaped();
 }
 
 void UIIdleCash::DoVideoDuble() { Collect(2); }

@@ -9,6 +9,7 @@
 #include "game/app/DataManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/PanelTemplate.h"
+#include "game/app/ViewShow.h"
 #include "game/mall/management/PrestigeModel.h"
 #include "game/mall/simulation/CashBigIcon.h"
 #include "game/mall/simulation/MallReload.h"
@@ -30,10 +31,6 @@ constexpr engine::Vec2 kBodySize{640, 820};
 void SetText(const engine::Ref<Text>& text, const std::string& value) {
     if (Text* t = text.Get()) t->SetText(value);
 }
-void Show(const engine::Ref<GameObject>& go, bool shown) {
-    if (GameObject* g = go.Get()) g->SetActive(shown);
-}
-
 } // namespace
 
 std::string UIPrestige::GetTitleString(int cashType, int building) {
@@ -58,8 +55,8 @@ void UIPrestige::RefreshContent() {
     const std::optional<PrestigeModel::Offer> offer =
         PrestigeModel::IsOwned(shownCashType, shownBuilding) ? PrestigeModel::OfferFor(shownCashType, shownBuilding)
                                                              : std::nullopt;
-    Show(prestige, offer.has_value());
-    Show(comingSoon, !offer.has_value());
+    ViewShow::Set(prestige, offer.has_value());
+    ViewShow::Set(comingSoon, !offer.has_value());
     if (!offer) return;
     cashNeed = offer->price;
     shownPrice = offer->priceText;

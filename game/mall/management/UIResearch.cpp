@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/FloatText.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISound.h"
 #include "game/app/UITips.h"
 #include "game/mall/management/ResearchItem.h"
 
@@ -17,10 +17,6 @@ namespace {
 
 constexpr engine::Color kPlain{1, 1, 1, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
-
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
 
 void Show(const engine::Ref<engine::GameObject>& view, bool shown) {
     if (engine::GameObject* go = view.Get()) go->SetActive(shown);
@@ -176,7 +172,7 @@ std::string UIResearch::GetItemContentString(int tree, int item, float percentag
 }
 
 void UIResearch::OnButtonItemTaped(ResearchItem* item) {
-    PlayTap();
+    UISound::ButtonTaped();
     if (!item) return;
     selectIndex = item->index;
     selectType = item->type;
@@ -185,13 +181,13 @@ void UIResearch::OnButtonItemTaped(ResearchItem* item) {
 }
 
 void UIResearch::OnButtonUnselectTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     selectType = selectIndex = -1;
     RefreshContent();
 }
 
 void UIResearch::OnButtonUnlockLevelUpTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     // A tap that reaches here with nothing selected, or on an item the bottom does not offer,
     // raises nothing and pays nothing.
     if (selectType < 0 || selectIndex < 0) return;
@@ -205,12 +201,12 @@ void UIResearch::OnButtonUnlockLevelUpTaped() {
 }
 
 void UIResearch::OnButtonAddGearTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIShopCoins);
 }
 
 void UIResearch::OnButtonUnlockTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     ResearchModel& model = ResearchModel::Instance();
     if (model.IsResearchUnlocked() || unlocking) return;
     if (!DataManager::Instance().SpendCash(0, BigNum(ResearchModel::kUnlockPrice))) return;

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/app/FloatText.h"
 #include "game/app/MultiLanguage.h"
+#include "game/app/ViewShow.h"
 #include "game/mall/management/CollectibleModel.h"
 #include "game/mall/simulation/MallViews.h"
 
@@ -27,9 +28,6 @@ constexpr std::array<const char*, 3> kFigureSprites = {"mall_operator", "mall_cl
 
 void SetText(const engine::Ref<Text>& text, const std::string& value) {
     if (Text* t = text.Get()) t->SetText(value);
-}
-void Show(const engine::Ref<GameObject>& go, bool shown) {
-    if (GameObject* g = go.Get()) g->SetActive(shown);
 }
 std::string Mall(int id) { return MultiLanguage::GetLanguageStringById(id); }
 
@@ -49,20 +47,20 @@ void WorkerItem::RefreshContent() {
     const Worker& w = *m_worker;
     const bool owned = w.IsOwned();
     const engine::Color rarity = kRarityColors[static_cast<size_t>(w.color)];
-    Show(ownedView, owned);
-    Show(lockedView, !owned);
+    ViewShow::Set(ownedView, owned);
+    ViewShow::Set(lockedView, !owned);
     if (owned) {
         if (engine::Slider* bar = fragmentBar.Get())
             bar->SetValueWithoutNotify(w.totalFragmentCount > 0 ? static_cast<float>(w.currentFragmentCount) / static_cast<float>(w.totalFragmentCount) : 1.0f);
         SetText(textFragments, std::to_string(w.currentFragmentCount) + "/" + std::to_string(w.totalFragmentCount));
         SetText(textLevel, Mall(kLevelText) + " " + std::to_string(w.level));
-        Show(newTag, w.isNew);
-        Show(activeTick, isActive);
+        ViewShow::Set(newTag, w.isNew);
+        ViewShow::Set(activeTick, isActive);
         SetText(textTimes, TimesText(w.times));
         if (engine::Image* f = frame.Get()) f->SetColor(rarity);
     }
     if (engine::Image* lock = lockFrame.Get()) lock->SetColor({rarity.r, rarity.g, rarity.b, 0.6f});
-    Show(selectFrame, isSelect);
+    ViewShow::Set(selectFrame, isSelect);
     const int slot = GetUIIndex(w.color, w.index);
     for (size_t j = 0; j < figures.size(); ++j) {
         engine::SkeletonAnimation* figure = figures[j].Get();

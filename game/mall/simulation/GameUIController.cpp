@@ -11,19 +11,19 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISound.h"
 #include "game/liveops/FreeCoins.h"
-#include "game/mall/management/UIIdleCashOffer.h"
 #include "game/mall/management/PrestigeModel.h"
+#include "game/mall/management/UIIdleCashOffer.h"
 #include "game/mall/management/UIPrestige.h"
+#include "game/mall/management/UIUpgradeFloor.h"
 #include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/AwayIncome.h"
-#include "game/mall/management/UIUpgradeFloor.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/MallHudRules.h"
@@ -32,10 +32,6 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
 
 void Open(UIPanelType type) { UIManager::Instance().OpenPanel(type); }
 
@@ -198,49 +194,49 @@ void GameUIController::Update() {
 
 void GameUIController::OnButtonShopTaped() { Open(UIPanelType::UIShopCoins); }
 void GameUIController::OnButtonAdBoostTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Open(UIPanelType::UIAdBoost);
 }
 void GameUIController::OnButtonBoosterTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Open(UIPanelType::UIBooster);
 }
 void GameUIController::OnButtonMapTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Open(UIPanelType::UIMenu);
 }
 void GameUIController::OnButtonDailyTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Open(UIPanelType::UIDailyLogin);
 }
 void GameUIController::OnButtonPrestigeTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIPrestige::cashType = DataManager::Instance().GetCurrentCashType();
     UIPrestige::building = DataManager::Instance().GetCurrentBuilding();
     Open(UIPanelType::UIPrestige);
 }
 void GameUIController::OnButtonSettingTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Open(UIPanelType::UISetting);
 }
 void GameUIController::OnButtonStarterPackTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Open(UIPanelType::UIStartPack);
 }
 void GameUIController::OnButtonShareTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHARE);
     SetShown(objGoodButton, true);
     SetShown(objShareButton, false);
 }
 void GameUIController::OnButtonGoodTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     Open(UIPanelType::UIRateUs);
     SetShown(objGoodButton, false);
     SetShown(objShareButton, true);
 }
 void GameUIController::OnButtonUpgradeStepTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     DataMangagerStore& stores = DataMangagerStore::Instance();
     stores.SetUpgradeSteps(0, MallHudRules::NextUpgradeMode(stores.GetUpgradeSteps(0)));
     RefreshUpdateStepsButton();
@@ -256,11 +252,11 @@ void GameUIController::OnButtonToTopTaped() {
         const float height = content->transform().size().y;
         ScrollTo(std::clamp(1.0f - top / std::max(1.0f, height), 0.0f, 1.0f));
     }
-    PlayTap();
+    UISound::ButtonTaped();
 }
 void GameUIController::OnButtonToBottomTaped() {
     ScrollTo(0);
-    PlayTap();
+    UISound::ButtonTaped();
 }
 
 void GameUIController::ScrollTo(float verticalPosition) {

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UICoordinates.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/app/AudioManager.h"
 #include "game/app/MultiLanguage.h"
+#include "game/app/UISound.h"
 #include "game/mall/simulation/CashBigIcon.h"
 #include "game/mall/simulation/MallScreen.h"
 
@@ -19,10 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kButton{150, 150};
-
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
 
 void SetShown(const Ref<GameObject>& view, bool shown) {
     if (GameObject* screen = MallEntrance::ScreenOf(view.Get())) screen->SetActive(shown);
@@ -43,7 +39,7 @@ GameObject* MallEntrance::ScreenOf(GameObject* view) {
     Image* body = UiBuilder::Sliced("button_secondary", home, {55, 55}, {110, 110}, "body");
     UiBuilder::Sprite("icon_home", body->gameObject(), {0, 0}, {72, 72}, "icon")->SetRaycastTarget(false);
     body->gameObject()->AddComponent<Button>()->onClick.Add(body, [ref = view->ref()] {
-        PlayTap();
+        UISound::ButtonTaped();
         SetShown(ref, false);
     });
     return screen;
@@ -61,7 +57,7 @@ void MallEntrance::AddTo(GameObject* view) {
     caption->SetBestFit(true, 16);
     caption->SetRaycastTarget(false);
     body->gameObject()->AddComponent<Button>()->onClick.Add(body, [ref = view->ref()] {
-        PlayTap();
+        UISound::ButtonTaped();
         SetShown(ref, true);
     });
 }

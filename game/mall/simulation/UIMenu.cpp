@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/app/AudioManager.h"
 #include "game/app/DataManager.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/PanelTemplate.h"
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
+#include "game/app/UISound.h"
 #include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/CashIcon.h"
 #include "game/mall/simulation/DuildingDataManager.h"
@@ -33,10 +33,6 @@ constexpr int kCostText = 86, kEnterText = 52, kUnlockText = 53;
 constexpr int kMapTitleText = 327;  // of the card-side table
 constexpr engine::Vec2 kBodySize{700, 1180};
 constexpr engine::Vec2 kTileSize{124, 220};
-
-void PlayTap() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
-}
 
 void Show(GameObject* tile, const char* child, bool shown) {
     if (GameObject* part = tile->FindChild(child)) part->SetActive(shown);
@@ -99,7 +95,7 @@ void UIMenu::RefreshTile(int index) {
 }
 
 void UIMenu::OnButtonBuildingTaped(int index) {
-    PlayTap();
+    UISound::ButtonTaped();
     normalSelect = index;
     if (DuildingDataManager::StatusOf(index) == BuildingStatus::no_enough_cash) MallTip::Show(kNotEnoughCashText);
     DuildingDataManager::Select(index);
@@ -107,7 +103,7 @@ void UIMenu::OnButtonBuildingTaped(int index) {
 }
 
 void UIMenu::OnButtonUnlockTaped(int index) {
-    PlayTap();
+    UISound::ButtonTaped();
     if (DuildingDataManager::Unlock(index)) OnButtonEnterTaped(index);
 }
 
@@ -124,23 +120,23 @@ void UIMenu::OnButtonEnterTaped(int index) {
 }
 
 void UIMenu::OnButtonPrestigeTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIPrestigeMenu);
 }
 void UIMenu::OnButtonCollectTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UICollectMenu);
 }
 void UIMenu::OnButtonExpeditionsTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIExpeditions);
 }
 void UIMenu::OnButtonResearchTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIResearch);
 }
 void UIMenu::OnButtonCollectiblesTaped() {
-    PlayTap();
+    UISound::ButtonTaped();
     UIManager::Instance().OpenPanel(UIPanelType::UIChestResult);
 }
 
