@@ -4,6 +4,7 @@
 #include "game/app/SettingsPanelTemplates.h"
 #include "game/app/UIRootView.h"
 #include "game/shop/UIMoreGames.h"
+#include "game/shop/ShopTemplates.h"
 #include "game/shop/UIRateUs.h"
 
 void AppTemplates::Register() {
@@ -13,4 +14,5 @@ void AppTemplates::Register() {
     // The shop's panels that the settings panels open.
     UIRateUs::Register();
     UIMoreGames::Register();
+    ShopTemplates::Register();
 }

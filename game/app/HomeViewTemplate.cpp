@@ -17,6 +17,7 @@
 #include "game/cardgame/progression/ScrollLevelMapTemplate.h"
 #include "game/farm/MapFarm.h"
 #include "game/mall/simulation/MallEntrance.h"
+#include "game/shop/PiggyTemplates.h"
 
 using namespace engine;
 
@@ -86,6 +87,7 @@ GameObject* Build(GameObject* parent) {
     BuildBar(root);
     MallEntrance::AddTo(root);
     AddTopLives(root);
+    PiggyTemplates::AddItem(root);
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
     blocker->SetActive(false);
     AddAnimator(root);

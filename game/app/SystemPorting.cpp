@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/host/Game.h"
 #include "engine/io/Prefs.h"
+#include "game/app/PurchaseCatalogue.h"
+#include "game/app/PurchaseLedger.h"
 #include "game/app/SystemNotify.h"
 #include "game/cardgame/board/LevelDataManager.h"
 
@@ -38,7 +40,13 @@ void SystemPorting::OpenVideoAd(VideoResquet requestId) {
 }
 
 void SystemPorting::BuyItem(InAppPurchaseItem item) {
-    SendMesseageToAndroid(ANDROID_MSG_BUY_ITEM1 - 1 + static_cast<int>(item));
+    const int n = static_cast<int>(item);
+    if (!PurchaseCatalogue::Find(n)) {
+        engine::Log::Warning("Purchase of item " + std::to_string(n) + ", which is not sold; not asked for");
+        return;
+    }
+    PurchaseLedger::Request(n);
+    SendMesseageToAndroid(ANDROID_MSG_BUY_ITEM1 - 1 + n);
 }
 
 void SystemPorting::EnterLevel(int stage) { SendMesseageToAndroid(kEnterLevelBase + stage); }

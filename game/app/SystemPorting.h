@@ -30,7 +30,8 @@ public:
 
     // Records the kind as the one outstanding request, then asks the host for a video.
     static void OpenVideoAd(VideoResquet requestId);
-    // The host's purchase report names the item, so nothing is recorded here.
+    // Records the request as pending (durably) before asking the host; the host's report is
+    // honoured only against it. An item the catalogue does not sell is not asked for.
     static void BuyItem(InAppPurchaseItem item);
 
     static void EnterLevel(int stage);

@@ -1,12 +1,11 @@
 #pragma once
-#include "game/app/MonoSingleton.h"
+#include "game/shop/DeliveryWidget.h"
 
-// The daily delivery's widget. So far only its purchase grant is kept; the widget, its
-// collects and its refresh are not yet.
-class BaseDelibery : public MonoSingleton<BaseDelibery> {
+// The daily delivery: 300 coins at the purchase, then 100 coins on each of 30 daily collects.
+class BaseDelibery : public DeliveryWidget<BaseDelibery> {
 public:
     static constexpr const char* dataPrefix = "d_delibery_";
     static constexpr int firstCoins = 300;
-
-    static void NotifyUserBought();
+    static constexpr int dailyCoins = 100;
+    static constexpr UIPanelType uiPanel = UIPanelType::UIDailyDelivery;
 };

@@ -1,12 +1,12 @@
 #pragma once
-#include "game/app/MonoSingleton.h"
+#include "game/shop/DeliveryWidget.h"
 
-// The premium delivery's widget. So far only its purchase grant is kept; the widget, its
-// collects and its refresh are not yet.
-class PremiumDelibery : public MonoSingleton<PremiumDelibery> {
+// The premium delivery: 1000 coins at the purchase, then 300 coins on each of 30 daily
+// collects. Its detail button leads to the gem store.
+class PremiumDelibery : public DeliveryWidget<PremiumDelibery> {
 public:
     static constexpr const char* dataPrefix = "p_delibery_";
     static constexpr int firstCoins = 1000;
-
-    static void NotifyUserBought();
+    static constexpr int dailyCoins = 300;
+    static constexpr UIPanelType uiPanel = UIPanelType::UIStore1;
 };

@@ -1,5 +1,8 @@
 #pragma once
 #include "game/app/PanelSingleton.h"
 
-// The premium delivery's purchase panel; its buy button is not wired yet.
-class UIPremiumDelibery : public PanelSingleton<UIPremiumDelibery> {};
+// The premium delivery's purchase panel.
+class UIPremiumDelibery : public PanelSingleton<UIPremiumDelibery> {
+public:
+    void OnButtonBuyTaped();
+};

@@ -27,6 +27,10 @@ constexpr engine::Vec2 kBodySize{680, 1000};
 
 bool UIChestConfirmPurchase::OnButtonBuyTaped(int index) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
+    return Buy(index);
+}
+
+bool UIChestConfirmPurchase::Buy(int index) {
     if (index < 0 || index >= static_cast<int>(prices.size())) return false;
     if (!DataManager::Instance().ChangeCoinsCount(-prices[static_cast<size_t>(index)])) {
         MallTip::Show(kNotEnoughCoinsText);

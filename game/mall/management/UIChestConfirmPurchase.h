@@ -11,6 +11,9 @@ public:
     static constexpr int kNotEnoughCoinsText = 206;
 
     static void Register();
+    // Pays a chest's table price in coins and adds the chest; false (with the notice) when the
+    // coins do not cover it. Every shop that sells chests buys them here.
+    static bool Buy(int index);
 
     // False when nothing was bought.
     bool OnButtonBuyTaped(int index);

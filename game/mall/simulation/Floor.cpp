@@ -21,6 +21,7 @@
 #include "game/mall/simulation/StationSound.h"
 #include "game/mall/simulation/StoreController.h"
 #include "game/mall/simulation/WarehouseController.h"
+#include "game/shop/ShopHud.h"
 
 using engine::Coroutine;
 using engine::GameObject;
@@ -217,6 +218,7 @@ void Floor::FollowUps() {
     case 9: ChestModel::Instance().AddChests(ChestType::Tutorial, 1); break;
     default: break;
     }
+    ShopHud::OnFloorOpened(index);
 }
 
 void Floor::OnButtonRemoveBarrierTaped() {

@@ -28,6 +28,7 @@
 #include "game/mall/simulation/MallTower.h"
 #include "game/mall/simulation/UIGuide.h"
 #include "game/mall/simulation/UIMenu.h"
+#include "game/shop/ShopHud.h"
 
 using namespace engine;
 
@@ -126,6 +127,7 @@ void BuildTopBar(GameObject* root, GameUIController* screen) {
     GameObject* coins = Pill(root, "Coins", {1, 1}, {-kMargin - kRound - 12, -kMargin}, 210, "icon_coin", &coinIcon);
     screen->goldPos = Ref_(coinIcon);
     Text* coinText = HudText(coins, "TextCoins", {10, 0}, {120, 56}, Text::kBodySize, TextAnchor::MiddleCenter);
+    coins->AddComponent<Button>()->onClick.Add(screen, [screen] { screen->OnButtonShopTaped(); });
     const auto showCoins = [coinText] { coinText->SetText(std::to_string(DataManager::Instance().GetCoinsCount())); };
     DataManager::Instance().actionCoinsChange.Add(coinText, showCoins);
     showCoins();
@@ -234,6 +236,7 @@ GameObject* MallScreen::Build(GameObject* parent) {
     BuildSideButtons(hud, screen);
     WareHouseBoosters::AddTo(Ui::Pinned("BoostStrip", hud, {0, 1}, {kMargin + 60, -kMargin - 2 * kPillHeight - 60}, {10, 10}), {0, 0});
     BuildBottomBar(hud, screen);
+    ShopHud::AddTo(hud, screen);
     screen->transformFireworksParent = Ref_(Ui::Stretched("Fireworks", root));
     BuildGuides(root, screen);
     if (ScrollRect* scroll = screen->scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0);

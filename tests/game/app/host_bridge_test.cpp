@@ -51,6 +51,7 @@
 #include "game/shop/NextPurchase.h"
 #include "game/shop/UIDailyDelivery.h"
 #include "game/shop/UIHolidayOffer.h"
+#include "game/shop/PiggyBankModel.h"
 #include "game/shop/UIPiggyBank.h"
 #include "game/shop/UIPremiumDelibery.h"
 #include "game/shop/UIShopCoins.h"
@@ -122,7 +123,6 @@ protected:
         GameFixture::FreshProcess();
         NextPurchase::actionChange.Clear();
         UIRetryBooster::boosterType = -1;
-        UIPiggyBank::boughtCount = 0;
         BeePack::boughtCounts = {};
         host = std::make_shared<ScriptedHost>();
         host->OnCode(SystemPorting::ANDROID_MSG_SHOW_VIDEO_AD, {{"SystemNotify", "NotifyVideoWatched", ""}});
@@ -143,7 +143,12 @@ protected:
         engine::HostMessages::SendMessage("SystemNotify", method, arg);
         Frames(1);
     }
-    void Buy(int item) { HostSays("NotifyItemBought", std::to_string(item)); }
+    // The player asks for the item; the host reports it bought.
+    void Buy(int item) {
+        host->OnCode(SystemPorting::ANDROID_MSG_BUY_ITEM1 - 1 + item, {{"SystemNotify", "NotifyItemBought", std::to_string(item)}});
+        SystemPorting::BuyItem(static_cast<InAppPurchaseItem>(item));
+        Frames(1);
+    }
 
     template <class Panel>
     Panel* Open(UIPanelType type) {
@@ -443,10 +448,16 @@ TEST_F(HostBridgeTest, EachBoughtItemGrantsItsItem) {
              EXPECT_EQ(Prefs().GetInt("firsrt_buy_bought"), 1);
              EXPECT_FALSE(FirstPurchase::Instance()->gameObject()->parent()->activeSelf());
          }},
-        {15, open(UIPanelType::UIPiggyBank),
+        {15,
          [&] {
+             LevelDataManager::Instance().SetOpenLevelsCount(7);
+             PiggyBankModel::Instance().SetCurrentGems(700);
+             open(UIPanelType::UIPiggyBank)();
+         },
+         [&, this] {
              closed(UIPanelType::UIPiggyBank)();
-             EXPECT_EQ(UIPiggyBank::boughtCount, 1);
+             EXPECT_EQ(CoinsGained(), 700);
+             EXPECT_EQ(PiggyBankModel::Instance().PiggyIndex(), 1);
          }},
         {22, [] {},
          [this] {
