@@ -12,6 +12,7 @@
 #include <string>
 
 #include "desktop/PanelCheckScene.h"
+#include "desktop/ChestCheckScene.h"
 #include "desktop/FarmCheckScene.h"
 #include "game/farm/FarmWidgetTemplates.h"
 #include "game/farm/GardenTemplates.h"
@@ -44,6 +45,7 @@
 #include "game/art/GameArt.h"
 #include "game/cardgame/board/LevelCheckScene.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
+#include "game/liveops/ChestTemplates.h"
 #include "game/mall/simulation/MallTemplates.h"
 
 using engine::Engine;
@@ -155,9 +157,11 @@ void DesktopApp::StartScene() {
     TextTableScene::Register();
     PanelCheckScene::Register();
     FarmCheckScene::Register();
+    ChestCheckScene::Register();
     GameScenes::Register();
     LevelCheckScene::Register();
     ProgressionTemplates::Register();
+    ChestTemplates::Register();
     GardenTemplates::Register();
     FarmWidgetTemplates::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;

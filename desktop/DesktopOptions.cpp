@@ -29,6 +29,7 @@ const char* DesktopOptions::Usage() {
            "                       booster_unlock, power_ups, inventory, lives, break_heart,\n"
            "                       add_moves, game_end_won, game_end_failed, level_up, avatar,\n"
            "                       garden, garden_feed, farm_tools,\n"
+           "                       chest_cards, level_chest, treasure_box, up_to_the_sky,\n"
            "                       settings, settings_mall, settings_home, language,\n"
            "                       reward, reward_card, toast, finish_home\n"
            "  -h, --help           print this text\n"

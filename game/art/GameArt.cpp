@@ -6,6 +6,7 @@
 #include "game/art/BoosterIconPainter.h"
 #include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
+#include "game/art/ChestPainter.h"
 #include "game/art/GardenPainter.h"
 #include "game/art/IconPainter.h"
 #include "game/art/LevelMapPainter.h"
@@ -39,4 +40,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     LevelMapPainter::Register(registry);
     LivesPainter::Register(registry);
     GardenPainter::Register(registry);
+    ChestPainter::Register(registry);
 }

@@ -16,6 +16,7 @@
 #include "game/cardgame/progression/LevelStars.h"
 #include "game/cardgame/progression/PowerUpsItem.h"
 #include "game/cardgame/progression/ScrollLevelMap.h"
+#include "game/liveops/ChestTemplates.h"
 
 using namespace engine;
 
@@ -153,7 +154,8 @@ ScrollLevelMap* ScrollLevelMapTemplate::Build(GameObject* view) {
     Marker("icon_avatar", avatar, {0, 86}, {84, 84}, "Picture");
     map->transformAvatar = avatar->ref();
     const float half = kViewSize.y / 2;
-    map->transformStarEndPos = Marker("icon_chest", viewport, {-290, half - 190}, {100, 100}, "StarChest")->ref();
+    GameObject* chest = ChestTemplates::AddMapWidgets(viewport, {-290, half - 190});
+    map->transformStarEndPos = (chest ? chest : Marker("icon_chest", viewport, {-290, half - 190}, {100, 100}, "StarChest"))->ref();
     AddInventoryButton(viewport, {-290, half - 320});
     AddPowerUpsButton(viewport, {290, half - 250});
     const float stayX[] = {-170, 0, 170};

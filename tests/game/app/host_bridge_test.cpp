@@ -365,8 +365,12 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
              EXPECT_EQ(PanelOf<UIAddMoves>(UIPanelType::UIAddMoves)->levelVideoAddCardsTimes, 1);
              EXPECT_EQ(UIAddMoves::TodayVideoTimes(), 1);
          }},
-        {VideoResquet::more_gems_chest, open(UIPanelType::UIGemsTreasueBox),
-         [] { EXPECT_EQ(PanelOf<UIGemsTreasueBox>(UIPanelType::UIGemsTreasueBox)->extraChestsAllowed, 1); }},
+        {VideoResquet::more_gems_chest,
+         [open] {
+             open(UIPanelType::UIGemsTreasueBox)();
+             PanelOf<UIGemsTreasueBox>(UIPanelType::UIGemsTreasueBox)->couldOpen1Chest = false; // one chest opened
+         },
+         [] { EXPECT_TRUE(PanelOf<UIGemsTreasueBox>(UIPanelType::UIGemsTreasueBox)->couldOpen1Chest); }},
         {static_cast<VideoResquet>(7), [] {},
          [this] {
              EXPECT_EQ(CoinsGained(), 0);

@@ -1,0 +1,89 @@
+#include "game/art/ChestPainter.h"
+
+#include <string>
+
+#include "engine/render/Sdf.h"
+#include "engine/render/SpritePainter.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/ui/Palette.h"
+#include "game/art/IconGrid.h"
+
+using namespace engine;
+
+namespace {
+
+Color Of(PaletteRole r) { return Palette::Of(r); }
+
+template <class F>
+void Shape(PixelCanvas& c, const IconGrid& g, const F& sdf, Color body) {
+    SpritePainter::Outlined(c, sdf, Paint::Vertical(SpritePainter::Lighter(body, 0.3f), body, g.Y(4), g.Y(60)),
+                            SpritePainter::Darker(body, 0.45f), g.Outline());
+}
+
+// The gold bands and lock that every chest wears over its colour.
+void Fittings(PixelCanvas& c, const IconGrid& g, float top) {
+    const Color gold = Of(PaletteRole::Coin);
+    for (const float x : {14.0f, 50.0f})
+        Shape(
+            c, g, [&](float px, float py) { return Sdf::RoundBox(px, py, g.X(x), g.Y((top + 58) / 2), g.L(3), g.L((58 - top) / 2), g.L(1)); },
+            gold);
+    Shape(
+        c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(top + 4), g.L(6), g.L(7), g.L(2)); }, gold);
+}
+
+void Card(PixelCanvas& c) {
+    const IconGrid g(c);
+    SpritePainter::Outlined(
+        c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(32), g.L(26), g.L(30), g.L(6)); },
+        Paint::Vertical(Of(PaletteRole::PanelBody), Of(PaletteRole::PanelInset), g.Y(2), g.Y(62)),
+        Of(PaletteRole::PanelOutline), g.Outline());
+    SpritePainter::Fill(
+        c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(26), g.L(20), g.L(18), g.L(10)); },
+        Paint::Solid(SpritePainter::Lighter(Of(PaletteRole::Star), 0.55f)));
+}
+
+void Step(PixelCanvas& c, bool active) {
+    const IconGrid g(c);
+    const Color body = active ? Of(PaletteRole::PanelTitleBar) : Of(PaletteRole::SecondaryBottom);
+    Shape(
+        c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(32), g.L(29), g.L(22), g.L(10)); }, body);
+}
+
+} // namespace
+
+void ChestPainter::Chest(PixelCanvas& c, Color body, bool open) {
+    const IconGrid g(c);
+    const float top = 30;
+    if (open) {
+        Color glow = SpritePainter::Lighter(Of(PaletteRole::Star), 0.6f);
+        glow.a = 0.7f;
+        SpritePainter::Fill(
+            c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(32), g.Y(26), g.L(24)); }, Paint::Solid(glow));
+        Shape(
+            c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(12), g.L(27), g.L(8), g.L(6)); },
+            SpritePainter::Darker(body, 0.2f));
+    }
+    Shape(
+        c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(45), g.L(27), g.L(14), g.L(3)); }, body);
+    if (!open)
+        Shape(
+            c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(top - 6), g.L(27), g.L(9), g.L(7)); },
+            SpritePainter::Lighter(body, 0.15f));
+    Fittings(c, g, top);
+}
+
+void ChestPainter::Register(SpriteRegistry& reg) {
+    const Vec2 size{64, 64};
+    const Color purple = Color::Lerp(Of(PaletteRole::PinkGem), Of(PaletteRole::BlueGem), 0.45f);
+    const std::pair<const char*, Color> chests[] = {
+        {"chest_blue", Of(PaletteRole::BlueGem)}, {"chest_purple", purple}, {"chest_gold", Of(PaletteRole::CoinDark)}};
+    for (const auto& [name, colour] : chests) {
+        const Color body = colour;
+        reg.Register(name, [body](PixelCanvas& c, std::string_view, float) { Chest(c, body, false); }, size);
+        reg.Register(std::string(name) + "_open", [body](PixelCanvas& c, std::string_view, float) { Chest(c, body, true); },
+                     size);
+    }
+    reg.Register("chest_card", [](PixelCanvas& c, std::string_view, float) { Card(c); }, {112, 158});
+    reg.Register("sky_step", [](PixelCanvas& c, std::string_view, float) { Step(c, false); }, size);
+    reg.Register("sky_step_active", [](PixelCanvas& c, std::string_view, float) { Step(c, true); }, size);
+}
