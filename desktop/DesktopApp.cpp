@@ -13,9 +13,11 @@
 
 #include "desktop/PanelCheckScene.h"
 #include "desktop/ChestCheckScene.h"
+#include "desktop/DailyRewardCheckScene.h"
 #include "desktop/FarmCheckScene.h"
 #include "game/farm/FarmWidgetTemplates.h"
 #include "game/farm/GardenTemplates.h"
+#include "game/liveops/DailyRewardTemplates.h"
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
 #include "desktop/MallCheckScene.h"
@@ -164,6 +166,8 @@ void DesktopApp::StartScene() {
     ChestTemplates::Register();
     GardenTemplates::Register();
     FarmWidgetTemplates::Register();
+    DailyRewardTemplates::Register();
+    DailyRewardCheckScene::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }

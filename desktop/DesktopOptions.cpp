@@ -30,6 +30,7 @@ const char* DesktopOptions::Usage() {
            "                       add_moves, game_end_won, game_end_failed, level_up, avatar,\n"
            "                       garden, garden_feed, farm_tools,\n"
            "                       chest_cards, level_chest, treasure_box, up_to_the_sky,\n"
+           "                       daily_login, daily_win, reward_box, free_gifts,\n"
            "                       settings, settings_mall, settings_home, language,\n"
            "                       reward, reward_card, toast, finish_home\n"
            "  -h, --help           print this text\n"

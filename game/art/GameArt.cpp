@@ -7,6 +7,7 @@
 #include "game/art/CardMarkPainter.h"
 #include "game/art/CardPainter.h"
 #include "game/art/ChestPainter.h"
+#include "game/art/DailyRewardPainter.h"
 #include "game/art/GardenPainter.h"
 #include "game/art/IconPainter.h"
 #include "game/art/LevelMapPainter.h"
@@ -41,4 +42,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     LivesPainter::Register(registry);
     GardenPainter::Register(registry);
     ChestPainter::Register(registry);
+    DailyRewardPainter::Register(registry);
 }

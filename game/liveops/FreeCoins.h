@@ -1,13 +1,47 @@
 #pragma once
+#include <string>
 #include <string_view>
 
-// The free coins gift, taken once every 30 minutes of the game clock. So far whether it can be
-// taken, which the mall screen's shop hint shows.
-class FreeCoins {
-public:
-    static constexpr std::string_view kCollectKey = "free_coins_collect";
-    static constexpr double kWaitSeconds = 1800;
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
+
+// The free coins gift, taken once every 30 minutes of the game clock. The free bonus stamps
+// the same moment, so taking either restarts the wait of both. The game clock is only trusted
+// once the server time has set it.
+class FreeCoins : public engine::Component {
+public:
+    static constexpr const char* kTemplate = "FreeCoins";
+    static constexpr std::string_view kCollectKey = "free_coins_collect";
+    static constexpr int kWaitSeconds = 1800;
+    static constexpr int kCoinsIndex = 6;
+    static constexpr int kTitleText = 316, kCoinsText = 19;
+
+    engine::Ref<engine::Button> buttonCollect;
+    engine::Ref<engine::Text> textCountDown;
+    engine::Ref<engine::Text> textCollect;
+    engine::Ref<engine::GameObject> objTips;
+
+    static long long GetLastCollectTime();
+    static void SetLastCollectTime();
+    // More than `waitSeconds` of game clock since the last collection of either gift.
+    static bool WaitPassed(int waitSeconds);
+    // Whole seconds of the wait still to run (above the wait when the clock was set back);
+    // 0 once it has passed.
+    static int SecondsLeft(int waitSeconds);
     // More than the wait has passed since the last collection (none counts as long ago).
     static bool CanCollect();
+    // "mm:ss", minutes not wrapped at an hour.
+    static std::string CountDownText(int seconds);
+
+    void RefreshContent();
+    void OnButtonCollectTaped();
+
+protected:
+    void Start() override;
 };
