@@ -1,5 +1,6 @@
 #include "game/art/ChestPainter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Sdf.h"
@@ -31,22 +32,31 @@ void Fittings(PixelCanvas& c, const IconGrid& g, float top) {
         c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(top + 4), g.L(6), g.L(7), g.L(2)); }, gold);
 }
 
+// The card and the step plates fill their whole canvas, whatever its shape.
+struct Frame {
+    float w, h, k;
+    explicit Frame(const PixelCanvas& c)
+        : w(static_cast<float>(c.width())), h(static_cast<float>(c.height())), k(std::min(w, h) / 64.0f) {}
+    float Outline() const { return std::max(1.0f, 3 * k); }
+};
+
 void Card(PixelCanvas& c) {
-    const IconGrid g(c);
+    const Frame f(c);
     SpritePainter::Outlined(
-        c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(32), g.L(26), g.L(30), g.L(6)); },
-        Paint::Vertical(Of(PaletteRole::PanelBody), Of(PaletteRole::PanelInset), g.Y(2), g.Y(62)),
-        Of(PaletteRole::PanelOutline), g.Outline());
+        c, [&](float x, float y) { return Sdf::RoundBox(x, y, f.w / 2, f.h / 2, f.w / 2 - 2 * f.k, f.h / 2 - 2 * f.k, 8 * f.k); },
+        Paint::Vertical(Of(PaletteRole::PanelBody), Of(PaletteRole::PanelInset), 0, f.h), Of(PaletteRole::PanelOutline),
+        f.Outline());
     SpritePainter::Fill(
-        c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(26), g.L(20), g.L(18), g.L(10)); },
-        Paint::Solid(SpritePainter::Lighter(Of(PaletteRole::Star), 0.55f)));
+        c, [&](float x, float y) { return Sdf::Circle(x, y, f.w / 2, f.h * 0.4f, f.w * 0.36f); },
+        Paint::Solid(SpritePainter::Lighter(Of(PaletteRole::Star), 0.55f)), 6 * f.k);
 }
 
 void Step(PixelCanvas& c, bool active) {
-    const IconGrid g(c);
+    const Frame f(c);
     const Color body = active ? Of(PaletteRole::PanelTitleBar) : Of(PaletteRole::SecondaryBottom);
-    Shape(
-        c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(32), g.L(29), g.L(22), g.L(10)); }, body);
+    SpritePainter::Outlined(
+        c, [&](float x, float y) { return Sdf::RoundBox(x, y, f.w / 2, f.h / 2, f.w / 2 - 2 * f.k, f.h / 2 - 2 * f.k, 14 * f.k); },
+        Paint::Vertical(SpritePainter::Lighter(body, 0.3f), body, 0, f.h), SpritePainter::Darker(body, 0.45f), f.Outline());
 }
 
 } // namespace
@@ -59,9 +69,10 @@ void ChestPainter::Chest(PixelCanvas& c, Color body, bool open) {
         glow.a = 0.7f;
         SpritePainter::Fill(
             c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(32), g.Y(26), g.L(24)); }, Paint::Solid(glow));
+        // The lid thrown back, tilted behind the rim.
         Shape(
-            c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(12), g.L(27), g.L(8), g.L(6)); },
-            SpritePainter::Darker(body, 0.2f));
+            c, g, [&](float x, float y) { return Sdf::RotatedBox(x, y, g.X(30), g.Y(17), g.L(26), g.L(7), -0.2f, g.L(5)); },
+            SpritePainter::Darker(body, 0.25f));
     }
     Shape(
         c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(45), g.L(27), g.L(14), g.L(3)); }, body);
@@ -84,6 +95,6 @@ void ChestPainter::Register(SpriteRegistry& reg) {
                      size);
     }
     reg.Register("chest_card", [](PixelCanvas& c, std::string_view, float) { Card(c); }, {112, 158});
-    reg.Register("sky_step", [](PixelCanvas& c, std::string_view, float) { Step(c, false); }, size);
-    reg.Register("sky_step_active", [](PixelCanvas& c, std::string_view, float) { Step(c, true); }, size);
+    reg.Register("sky_step", [](PixelCanvas& c, std::string_view, float) { Step(c, false); }, {150, 60});
+    reg.Register("sky_step_active", [](PixelCanvas& c, std::string_view, float) { Step(c, true); }, {150, 60});
 }

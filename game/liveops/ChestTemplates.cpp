@@ -185,7 +185,9 @@ void UpToTheSky(UIUpToTheSky& panel) {
     Text* praise = Count(body, {0, 400}, {500, 60});
     praise->gameObject()->SetActive(false);
     panel.textLevel = Ref<Text>(praise);
-    panel.textLeftTime = Ref<Text>(Count(body, {0, -430}, {400, 60}));
+    Text* left = PanelTemplate::Line(body, "", {0, -430}, {400, 60}, Text::kTitleSize);
+    left->SetBold(true);
+    panel.textLeftTime = Ref<Text>(left);
 }
 
 GameObject* Effect(GameObject* parent, const char* name, const char* sprite, Vec2 size) {
@@ -222,8 +224,8 @@ GameObject* BuildStarChest(GameObject* parent) {
     engine::Slider* bar = MallViews::Bar(root, "Progress", {0, -58}, {130, 34});
     item->ImageProgress = Ref<engine::Image>(bar->fillImage());
     item->textCurrentMaxStars = Ref<Text>(MallViews::Label(bar->gameObject(), "", {0, 0}, {120, 32}, Text::kSmallSize));
-    item->transformStar = UiBuilder::Box("Star", root, {-62, -58}, {10, 10})->ref();
-    UiBuilder::Sprite("icon_star", item->transformStar.Get(), {0, 0}, {48, 48})->SetRaycastTarget(false);
+    item->transformStar = UiBuilder::Box("Star", root, {-52, -58}, {10, 10})->ref();
+    UiBuilder::Sprite("icon_star", item->transformStar.Get(), {0, 0}, {40, 40})->SetRaycastTarget(false);
     item->objOpen = OpenArea(root, On(*item, &StarChestItem::OnButtonChestOpenTaped))->ref();
     GameObject* arrow = UiBuilder::Sprite("guide_hand", root, {40, -10}, {90, 90}, "Guide")->gameObject();
     arrow->GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -204,6 +204,23 @@ TEST(Window, TheStorePanelsDrawTheirButtonsAsTheWalletAllows) {
     }
 }
 
+// A full star chest opened from its map widget: its three cards turned up on the panel, the
+// first and last a gold coin, with the green Claim button below them.
+TEST(Window, AFullStarChestOpensToItsThreeCards) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 450 --scene chest_cards", "chest_cards");
+    ASSERT_GT(img.width(), 100);
+    for (const float x : {-200.0f, 200.0f}) {
+        const engine::Color coin = At(img, x, -150);
+        EXPECT_GT(coin.r, coin.b + 0.4f) << "the gold coin on card " << x;
+        EXPECT_GT(coin.g, coin.b + 0.3f) << "the gold coin on card " << x;
+    }
+    const engine::Color face = At(img, 0, -270);
+    EXPECT_GT(face.r, 0.85f) << "the middle card's face";
+    const engine::Color claim = At(img, -115, -390);
+    EXPECT_GT(claim.g, claim.r + 0.2f) << "the green Claim button";
+}
+
 struct GameRun {
     int code = -1;
     std::string output;
