@@ -87,7 +87,8 @@ void ViewMapController::CheckPopUp() {
         OpenFlaggedPanel(UIPanelType::UIDailyLoginSolitaire);
         return;
     }
-    if (DailyWinModel& win = DailyWinModel::Instance(); win.IsValid() && win.IsDailyFirstWin()) {
+    // A claimed reward the box never paid (the game went first) is offered again.
+    if (DailyWinModel& win = DailyWinModel::Instance(); win.IsValid() && (win.IsDailyFirstWin() || win.HasPendingReward())) {
         UIDailyWin::isGetDailyWin = win.IsFirstWin();
         OpenFlaggedPanel(UIPanelType::UIDailyWin);
         return;

@@ -1,6 +1,7 @@
 #include "game/liveops/DailyRewardTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -281,6 +282,12 @@ Gift* BuildGiftButton(GameObject* parent, const char* name, const char* icon) {
 }
 
 } // namespace
+
+void DailyRewardTemplates::GiftRow(GameObject* parent, Vec2 pos) {
+    const float half = kGiftButton.x / 2 + 20;
+    for (const auto& [name, dx] : {std::pair{FreeCoins::kTemplate, -half}, std::pair{FreeBonus::kTemplate, half}})
+        if (GameObject* gift = engine::Resources::Instantiate(name, parent)) gift->transform().SetLocalPosition({pos.x + dx, pos.y, 0});
+}
 
 void DailyRewardTemplates::Register() {
     engine::Resources::Register(Rewards::kTemplate, [](GameObject* parent) { return BuildTile(Rewards::kTemplate, parent); });

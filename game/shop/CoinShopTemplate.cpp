@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/app/MultiLanguage.h"
 #include "game/app/PanelTemplate.h"
+#include "game/liveops/DailyRewardTemplates.h"
 #include "game/mall/management/ChestPicture.h"
 #include "game/mall/simulation/CashIcon.h"
 #include "game/shop/CoinShopPrices.h"
@@ -26,7 +27,7 @@ using Ui = engine::UiBuilder;
 namespace {
 
 constexpr Vec2 kBody{680, 1180};
-constexpr float kPageWidth = 640, kPageHeight = 1010, kContentHeight = 1980;
+constexpr float kPageWidth = 640, kPageHeight = 1010, kContentHeight = 1980 + DailyRewardTemplates::kGiftRowHeight;
 constexpr int kTitleText = 339, kOffersText = 201, kChestsText = 283, kIncomeOffer = 101, kIdleOffer = 106;
 constexpr int kGearTitles = 117, kTenGearTitles = 203, kChestNames = 284;
 constexpr int kCoinPacks = 6;
@@ -158,6 +159,7 @@ void Build(UIShopCoins& panel) {
     BuildOffers(panel, page);
     BuildGears(panel, page);
     BuildChests(panel, page);
+    DailyRewardTemplates::GiftRow(page, {0, Down(1980 + DailyRewardTemplates::kGiftRowHeight / 2)});
 }
 
 } // namespace

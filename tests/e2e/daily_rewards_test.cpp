@@ -126,11 +126,19 @@ TEST_F(DailyRewardsRun, AWeekOfDailyWinsFillsTheCardAndTheBoxPaysOnce) {
         if (day < 5) board->ClosePanel();
     }
     const std::string before = Boosters();
-    auto* board = static_cast<UIDailyWin*>(Top());
-    board->ButtonClaim();
+    static_cast<UIDailyWin*>(Top())->ButtonClaim();
     ASSERT_TRUE(TopIs(UIPanelType::UIRewardsOpen));
     EXPECT_EQ(DailyWinModel::Instance().GetFirsrtWinCount(), 0);
     EXPECT_EQ(Boosters(), before) << "nothing paid before the box's claim";
+
+    // The game goes before the box is claimed; started again, home offers the board once more.
+    TakeTodaysLogin(5);
+    StartOnDay(5);
+    ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::UIDailyWin); }, 2));
+    auto* board = static_cast<UIDailyWin*>(Top());
+    EXPECT_EQ(DailyWinModel::Instance().GetFirsrtWinCount(), 0);
+    Press(board->DailyButtons[1]);
+    ASSERT_TRUE(TopIs(UIPanelType::UIRewardsOpen));
     auto* box = static_cast<UIRewardsOpen*>(Top());
     ASSERT_TRUE(RunUntil([box] { return box->claimBtn->activeInHierarchy(); }, 2.1f));
     EXPECT_EQ(box->rewardItems.size(), 4u);
@@ -138,6 +146,35 @@ TEST_F(DailyRewardsRun, AWeekOfDailyWinsFillsTheCardAndTheBoxPaysOnce) {
     box->ClosePanel(); // a second tap during the close
     EXPECT_EQ(Boosters(), "0 1 0 1 1 0 0 ");
     EXPECT_GE(BoosterModel::Instance().GetUnlimitedLeftTime(BoosterType::Turnover), unlimitedBefore + 3599);
+}
+
+TEST_F(DailyRewardsRun, AWonLevelShowsTheStickerNoticeAndHomeAddsTheSticker) {
+    LevelDataManager::Instance().SetOpenLevelsCount(11);
+    TakeTodaysLogin(0);
+    StartOnDay(0);
+    RunFor(1.0f);
+    ASSERT_EQ(Top(), nullptr);
+    LevelDataManager::Instance().SetCurrentLevel(1);
+    UIManager::Instance().OpenPanel(UIPanelType::UIPlay);
+    static_cast<UIPlay*>(Top())->OnButtonPlayTaped();
+    ASSERT_TRUE(RunUntil([] { return SolitaireMatch::Instance() && SolitaireMatch::Instance()->CanGameResponse(); }));
+    Play();
+    ASSERT_TRUE(RunUntil([] { return BottomViewsManager::Instance()->currentType == BottomViewType::ViewFinish; }));
+    bool notice = false;
+    for (int shown = 0; shown < 8 && !TopIs(UIPanelType::UIGameEnd); ++shown) {
+        ASSERT_TRUE(RunUntil([] { return Top() != nullptr; }, 5));
+        RunFor(0.5f);
+        notice = notice || TopIs(UIPanelType::UIDailyWinEnd);
+        if (!TopIs(UIPanelType::UIGameEnd)) Top()->Close();
+    }
+    EXPECT_TRUE(notice) << "the finish queue told of the sticker";
+    EXPECT_EQ(DailyWinModel::Instance().GetFirsrtWinCount(), 0) << "the sticker goes on at home";
+
+    UIManager::Instance().CleanUp();
+    BottomViewsManager::Instance()->ChangeView(BottomViewType::ViewIdleLumvo);
+    ASSERT_TRUE(RunUntil([] { return TopIs(UIPanelType::UIDailyWin); }, 3));
+    EXPECT_EQ(DailyWinModel::Instance().GetFirsrtWinCount(), 1);
+    EXPECT_TRUE(DailyWinModel::Instance().IsCollectSticker());
 }
 
 } // namespace
