@@ -15,9 +15,11 @@
 #include "desktop/ChestCheckScene.h"
 #include "desktop/DailyRewardCheckScene.h"
 #include "desktop/FarmCheckScene.h"
+#include "desktop/JackpotCheckScene.h"
 #include "game/farm/FarmWidgetTemplates.h"
 #include "game/farm/GardenTemplates.h"
 #include "game/liveops/DailyRewardTemplates.h"
+#include "game/liveops/JackpotTemplates.h"
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
 #include "desktop/MallCheckScene.h"
@@ -160,6 +162,7 @@ void DesktopApp::StartScene() {
     PanelCheckScene::Register();
     FarmCheckScene::Register();
     ChestCheckScene::Register();
+    JackpotCheckScene::Register();
     GameScenes::Register();
     LevelCheckScene::Register();
     ProgressionTemplates::Register();
@@ -168,6 +171,7 @@ void DesktopApp::StartScene() {
     FarmWidgetTemplates::Register();
     DailyRewardTemplates::Register();
     DailyRewardCheckScene::Register();
+    JackpotTemplates::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }

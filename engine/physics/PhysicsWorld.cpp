@@ -328,6 +328,7 @@ int PhysicsWorld::Step(float dt) {
         m->pending -= kFixedStep;
         ++steps;
         m->Dispatch(*this);
+        stepped.Invoke();
     }
     if (m->pending >= kFixedStep) m->pending = 0;
     if (m->pending < 0) m->pending = 0;

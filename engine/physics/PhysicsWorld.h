@@ -74,6 +74,10 @@ public:
 
     Action<const PhysicsContact&> contactBegan;
     Action<const PhysicsContact&> contactEnded;
+    // Raised after each fixed step, once its contacts are out: bodies that a rule moves step
+    // by step (a sliding target, a turning obstacle) move here, so they keep pace with the
+    // simulation whatever the frame rate.
+    Action<> stepped;
 
 private:
     struct Impl;

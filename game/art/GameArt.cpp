@@ -10,6 +10,7 @@
 #include "game/art/DailyRewardPainter.h"
 #include "game/art/GardenPainter.h"
 #include "game/art/IconPainter.h"
+#include "game/art/JackpotPainter.h"
 #include "game/art/LevelMapPainter.h"
 #include "game/art/LivesPainter.h"
 #include "game/art/MallPainter.h"
@@ -43,4 +44,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     GardenPainter::Register(registry);
     ChestPainter::Register(registry);
     DailyRewardPainter::Register(registry);
+    JackpotPainter::Register(registry);
 }

@@ -19,6 +19,7 @@
 #include "game/cardgame/progression/UIPlay.h"
 #include "game/cardgame/progression/UIPowerUps.h"
 #include "game/cardgame/progression/UIRetryBooster.h"
+#include "game/liveops/JackpotTemplates.h"
 
 using engine::GameObject;
 using engine::PaletteRole;
@@ -260,7 +261,9 @@ void PowerUps(UIPowerUps& panel) {
     panel.DailyWin = dailyWin->ref();
     panel.DailyTreatCalender =
         PowerUpsRow(panel, body, 2, "icon_gift", kTextDailyGift, &UIPowerUps::OpenDailyLoginPanel)->ref();
-    panel.Jackpot = PowerUpsRow(panel, body, 3, "icon_coin", kTextJackpot, &UIPowerUps::OpenJackpot)->ref();
+    GameObject* jackpot = PowerUpsRow(panel, body, 3, "icon_coin", kTextJackpot, &UIPowerUps::OpenJackpot);
+    JackpotTemplates::AddEntry(*jackpot->GetComponent<engine::Button>());
+    panel.Jackpot = jackpot->ref();
     GameObject* sky = UiBuilder::Box("UpToTheSky", body, {0, -300}, {540, 60});
     sky->SetActive(false);
     panel.objUpToTheSky = sky->ref();

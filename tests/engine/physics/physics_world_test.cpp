@@ -268,3 +268,24 @@ TEST_F(World, DegenerateShapesAndUnknownBodiesAreRefusedNotFatal) {
     EXPECT_TRUE(world.AddChain(body, std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, true));
     world.Step(0.1f);
 }
+
+TEST(PhysicsWorldSteps, SteppedFollowsEveryFixedStepSoRuleDrivenBodiesKeepPace) {
+    // A kinematic target moved 8 units per step by a rule, with a ball falling past it.
+    const auto run = [](float dt, int frames) {
+        PhysicsWorld world({0, -980}, 100);
+        const BodyId target = world.CreateBody(Body(BodyType::Kinematic));
+        world.AddBox(target, {10, 10});
+        int steps = 0;
+        world.stepped.Add(engine::noOwner, [&] {
+            ++steps;
+            world.SetPosition(target, world.Position(target) + Vec2{8, 0});
+        });
+        int ran = 0;
+        for (int i = 0; i < frames; ++i) ran += world.Step(dt);
+        EXPECT_EQ(steps, ran);
+        return world.Position(target).x;
+    };
+    EXPECT_NEAR(run(1.0f / 60, 60), 480, 0.01);
+    EXPECT_NEAR(run(1.0f / 30, 30), 480, 0.01);
+    EXPECT_NEAR(run(0.25f, 4), 480, 0.01);
+}

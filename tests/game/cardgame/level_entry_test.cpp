@@ -242,6 +242,7 @@ TEST_F(PowerUpsTest, TheBadgeCountsTheFreeJackpotDropAndTheDueWheelSpin) {
         FreshProcess();
         LevelDataManager::Instance().SetOpenLevelsCount(c.open);
         engine::Prefs::Get().SetInt(JackpotModle::kFreeDropKey, c.freeDrops);
+        JackpotModle::Instance().SetFirstPlay(false); // the first-unlock drops already given
         Start();
         NetworkTime();
         if (c.wheelSpunJustNow) TickPrefs::Set(DailyBoosterWheelModel::kSpinTimeKey, TimeManager::Instance()->dateTime.ticks() - engine::kTicksPerSecond);
