@@ -67,11 +67,11 @@ bool DrawBatcher::InView(const UIDrawItem& item) {
     return Overlaps(item.world.Bounds(local), VisibleArea(item));
 }
 
-void DrawBatcher::Mix(uint64_t v) {
-    m_signature ^= v + 0x9E3779B97F4A7C15ull + (m_signature << 6) + (m_signature >> 2);
+void DrawBatcher::Mix(uint64_t& into, uint64_t v) {
+    into ^= v + 0x9E3779B97F4A7C15ull + (into << 6) + (into >> 2);
 }
 
-void DrawBatcher::MixBytes(const void* data, size_t size) {
+void DrawBatcher::MixBytes(uint64_t& into, const void* data, size_t size) {
     // Four independent lanes, so a long vertex list hashes at memory speed;
     // each step is one-to-one in its word, so any change shows.
     constexpr uint64_t kPrime = 0x100000001B3ull;
@@ -85,8 +85,8 @@ void DrawBatcher::MixBytes(const void* data, size_t size) {
             lanes[k] = (lanes[k] ^ w) * kPrime;
         }
     for (; i < size; ++i) lanes[0] = (lanes[0] ^ bytes[i]) * kPrime;
-    for (const uint64_t lane : lanes) Mix(lane);
-    Mix(size);
+    for (const uint64_t lane : lanes) Mix(into, lane);
+    Mix(into, size);
 }
 
 void DrawBatcher::Build(const View& view, Source& source) {
@@ -96,7 +96,6 @@ void DrawBatcher::Build(const View& view, Source& source) {
     m_batches.clear();
     m_clips.clear();
     m_culled = 0;
-    m_signature = 0;
     m_list.Build();
     for (const UIDrawItem& item : m_list.items()) {
         if (!DrawCost::Shows(item)) continue;
@@ -106,22 +105,32 @@ void DrawBatcher::Build(const View& view, Source& source) {
         }
         m_clip = ClipOf(item);
         m_mask = item.mask;
+        m_itemGeneration = 0;
         if (item.graphic->kind() == Graphic::Kind::Image) {
             AddImage(item, static_cast<const Image&>(*item.graphic), source);
         } else {
             AddText(item, static_cast<const Text&>(*item.graphic), source);
         }
     }
-    // Everything drawn is in the vertices, the batches and the textures'
-    // generations mixed in as they were looked up.
-    MixBytes(m_vertices.data(), m_vertices.size() * sizeof(DrawVertex));
+    Sign();
+}
+
+void DrawBatcher::Sign() {
+    // Everything drawn is in the batches: their vertices and triangles, the
+    // textures and the generations of their contents, and the clips.
+    m_running.clear();
+    uint64_t h = 0;
     for (const DrawBatch& b : m_batches) {
         const PixelRect& c = m_clips[static_cast<size_t>(b.clip)];
-        Mix(b.textureId);
-        Mix((static_cast<uint64_t>(static_cast<uint32_t>(c.x)) << 32) | static_cast<uint32_t>(c.y));
-        Mix((static_cast<uint64_t>(static_cast<uint32_t>(c.w)) << 32) | static_cast<uint32_t>(c.h));
-        Mix(static_cast<uint64_t>(b.count));
+        MixBytes(h, m_vertices.data() + b.firstVertex, static_cast<size_t>(b.vertexCount) * sizeof(DrawVertex));
+        MixBytes(h, m_indices.data() + b.first, static_cast<size_t>(b.count) * sizeof(int));
+        Mix(h, b.textureId);
+        Mix(h, b.generations);
+        Mix(h, (static_cast<uint64_t>(static_cast<uint32_t>(c.x)) << 32) | static_cast<uint32_t>(c.y));
+        Mix(h, (static_cast<uint64_t>(static_cast<uint32_t>(c.w)) << 32) | static_cast<uint32_t>(c.h));
+        m_running.push_back(h);
     }
+    m_signature = h;
 }
 
 int DrawBatcher::ClipOf(const UIDrawItem& item) {
@@ -215,6 +224,7 @@ void DrawBatcher::AddFan(const Affine2& world, const Corner* v, int n, Color top
         m_indices.push_back(base + i + 1);
     }
     DrawBatch& batch = m_batches.back();
+    batch.generations = batch.generations * 0x100000001B3ull + m_itemGeneration;
     batch.count = static_cast<int>(m_indices.size()) - batch.first;
     batch.vertexCount = static_cast<int>(m_vertices.size()) - batch.firstVertex;
 }
@@ -291,7 +301,7 @@ void DrawBatcher::AddImage(const UIDrawItem& item, const Image& img, Source& sou
         } else {
             const TextureCache::Entry* e = source.Sprite(m_spriteJob);
             if (!e || e->fill.id == 0) return;
-            Mix(e->generation);
+            m_itemGeneration = e->generation;
             place = &e->fill;
         }
     }
@@ -318,7 +328,7 @@ void DrawBatcher::AddText(const UIDrawItem& item, const Text& t, Source& source)
     m_textJob.Describe(t, item.world, m_view.scale);
     const TextureCache::Entry* e = source.Text(m_textJob);
     if (!e || e->fill.id == 0) return;
-    Mix(e->generation);
+    m_itemGeneration = e->generation;
     const Rect r = t.LocalRect();
     const Affine2& m = item.world;
     const float ppx = m_textJob.pixelsPerUnit;

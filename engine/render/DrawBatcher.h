@@ -37,6 +37,7 @@ struct DrawBatch {
     int clip = 0;                   // index into clips()
     int first = 0, count = 0;
     int firstVertex = 0, vertexCount = 0;
+    uint64_t generations = 0; // of the textures' contents it samples
 };
 
 // Turns the loaded scenes' draw list into the frame's geometry: what lies
@@ -69,6 +70,9 @@ public:
     const std::vector<DrawBatch>& batches() const { return m_batches; }
     const std::vector<PixelRect>& clips() const { return m_clips; }
     uint64_t signature() const { return m_signature; }
+    // Per batch, the signature of the picture up to and including it: two
+    // frames whose first k batches draw the same pixels agree on the first k.
+    const std::vector<uint64_t>& runningSignatures() const { return m_running; }
     // Items left out because they lie wholly outside the canvas or their clip.
     int culled() const { return m_culled; }
     const UIDrawList& drawList() const { return m_list; }
@@ -93,8 +97,10 @@ private:
                 const TextureCache::Place* place);
     // Turns the axis-aligned quad at m_vertices[base] so its top-left pixel corner comes first.
     void StartAtTopLeft(int base);
-    void Mix(uint64_t v);
-    void MixBytes(const void* data, size_t size);
+    static void Mix(uint64_t& into, uint64_t v);
+    static void MixBytes(uint64_t& into, const void* data, size_t size);
+    // Running signatures of the batches; the last is the frame's.
+    void Sign();
     // The polygon cut to the current item's turned masks, into m_cut; false when nothing is left.
     bool CutToMasks(const Affine2& world, const Corner* v, int n);
 
@@ -105,8 +111,10 @@ private:
     std::vector<DrawBatch> m_batches;
     std::vector<PixelRect> m_clips;
     std::vector<Corner> m_poly;
+    std::vector<uint64_t> m_running;
     int m_clip = 0;
     int m_mask = -1;
+    uint64_t m_itemGeneration = 0; // of the texture the item being added samples
     std::vector<Corner> m_cut, m_scratch;
     int m_culled = 0;
     uint64_t m_signature = 0;

@@ -12,6 +12,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SpriteRegistry.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UICoordinates.h"
@@ -71,7 +72,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    // The format of a desktop window's surface, so an off-screen frame costs
+    // what a shown one does; SDL's blended fills into a surface with alpha
+    // take a generic per-pixel path several times slower.
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!r) {
         Log::Error(std::string("SdlRenderer: no off-screen renderer: ") + SDL_GetError());
@@ -85,6 +90,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
     : m_renderer(renderer), m_target(target), m_cache(std::make_unique<TextureCache>(renderer)),
       m_textures(std::make_unique<Textures>(*this)) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    KeepStillLayer();
     m_spriteSub = SpriteRegistry::Get().changed.Subscribe([this](const std::string& name) {
         m_cache->DropPrefix("s|" + name);
         m_queue.Drop(name);
@@ -94,7 +100,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
     UpdateView();
 }
 
+void SdlRenderer::KeepStillLayer() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    if (m_target) {
+        m_stillFormat = m_target->format->format;
+    } else if (SDL_Window* window = SDL_RenderGetWindow(m_renderer)) {
+        const SDL_Surface* shown = SDL_GetWindowSurface(window);
+        m_stillFormat = shown ? shown->format->format : SDL_GetWindowPixelFormat(window);
+    }
+    if (m_stillFormat != SDL_PIXELFORMAT_UNKNOWN) m_still = std::make_unique<StillLayer>();
+}
+
 SdlRenderer::~SdlRenderer() {
+    m_still.reset();
     m_cache.reset();
     SDL_DestroyRenderer(m_renderer);
     if (m_target) SDL_FreeSurface(m_target);
@@ -134,6 +153,7 @@ void SdlRenderer::Render() {
     const uint64_t picture =
         m_batcher.signature() ^ (static_cast<uint64_t>(m_outW) << 40) ^ (static_cast<uint64_t>(m_outH) << 20);
     m_changed = m_invalid || picture != m_drawn;
+    if (m_invalid && m_still) m_still->Drop();
     if (m_changed) Submit();
     m_drawn = picture;
     m_invalid = false;
@@ -143,10 +163,29 @@ void SdlRenderer::Render() {
 
 void SdlRenderer::Submit() {
     m_cache->Flush();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    FinishTexels();
+    const int batches = static_cast<int>(m_batcher.batches().size());
     const SDL_Color c = ToSdl(m_clear);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    const uint8_t clear[4] = {c.r, c.g, c.b, c.a};
+    int first = 0;
+    if (m_still) {
+        StillLayer::Plan plan = m_still->Next(m_batcher.runningSignatures());
+        if (plan.used() && m_still->Begin(m_renderer, plan, m_outW, m_outH, m_stillFormat, clear)) {
+            Draw(plan.from, plan.upTo);
+            m_still->End(m_renderer);
+            first = plan.upTo;
+        }
+    }
+    m_kept = first;
+    if (first == 0) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, clear[0], clear[1], clear[2], clear[3]);
+        SDL_RenderClear(m_renderer);
+    }
+    Draw(first, batches);
+}
+
+void SdlRenderer::FinishTexels() {
     // Atlas pages are found, and their texel coordinates made 0..1, now: a
     // page may have grown while the frame was built.
     std::vector<DrawVertex>& out = m_batcher.vertices();
@@ -161,10 +200,15 @@ void SdlRenderer::Submit() {
             out[static_cast<size_t>(i)].v *= k;
         }
     }
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(out.data());
-    const int vertexCount = static_cast<int>(out.size());
+}
+
+void SdlRenderer::Draw(int from, int to) {
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batcher.vertices().data());
+    const int vertexCount = static_cast<int>(m_batcher.vertices().size());
+    const std::vector<DrawBatch>& batches = m_batcher.batches();
     int clip = -1;
-    for (const DrawBatch& b : m_batcher.batches()) {
+    for (int i = from; i < to; ++i) {
+        const DrawBatch& b = batches[static_cast<size_t>(i)];
         int size = 0;
         SDL_Texture* texture = b.texels ? m_cache->AtlasPage(b.textureId, size) : b.texture;
         if (b.texels && !texture) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct SDL_Window;
 namespace engine {
 
 class GameObject;
+class StillLayer;
 class TextureCache;
 
 // Draws the UI trees of the loaded scenes with SDL_Renderer: the 720 x 1280
@@ -52,6 +54,8 @@ public:
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     int drawCalls() const override { return static_cast<int>(m_batcher.batches().size()); }
+    // Batches of the last frame drawn that came from the kept still bottom.
+    int keptBatches() const { return m_kept; }
     const DrawBatcher& batcher() const { return m_batcher; }
 
     // The last drawn frame as RGBA pixels.
@@ -76,11 +80,20 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
     void UpdateView();
     void Submit();
+    // Texel coordinates of atlas pages made 0..1.
+    void FinishTexels();
+    // Batches [from, to) of the frame onto the current target.
+    void Draw(int from, int to);
+    // Where the CPU blends every pixel, the still bottom of the picture is kept between frames.
+    void KeepStillLayer();
     void PaintAheadOf(const GameObject* root);
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;
     std::unique_ptr<TextureCache> m_cache;
+    std::unique_ptr<StillLayer> m_still; // software renderers only
+    uint32_t m_stillFormat = 0;
+    int m_kept = 0;
     std::unique_ptr<PaintAhead> m_ahead; // until the first frame is drawn
     PaintQueue m_queue;
     std::unique_ptr<Textures> m_textures;

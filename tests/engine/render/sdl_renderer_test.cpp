@@ -184,6 +184,43 @@ TEST_F(Renderer, ScreenshotIsAReadablePng) {
     EXPECT_EQ(std::memcmp(back.data(), live.data(), static_cast<size_t>(live.pitch()) * live.height()), 0);
 }
 
+// A frame drawn over the kept still bottom must be the frame a full redraw
+// gives, as the bottom stays, changes, is repainted and the top moves over it.
+TEST_F(Renderer, KeptStillBottomDrawsWhatAFullRedrawDraws) {
+    std::unique_ptr<SdlRenderer> full = SdlRenderer::Offscreen(360, 640);
+    ASSERT_TRUE(full);
+    Image* back = Solid(canvas, {0, 0}, {720, 1280}, kGreen, "rounded");
+    Solid(canvas, {-150, 300}, {200, 120}, Color{1, 1, 1, 0.6f}, "circle");
+    Image* mask = Solid(canvas, {0, 0}, {720, 1280}, Color{0, 0, 0, 0});
+    Image* panel = Solid(canvas, {0, 0}, {500, 600}, Color{0.9f, 0.5f, 0.2f, 0.9f}, "rounded");
+    struct Step {
+        const char* what;
+        bool keeps; // whether the frame is drawn over a kept bottom
+    };
+    const Step steps[] = {{"first frame", false}, {"mask fades", true}, {"mask done, panel grows", true},
+                          {"bottom changes", false}, {"bottom still again", true}, {"bottom repainted", false},
+                          {"mask fades on", true}};
+    int i = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (std::string(step.what) != "mask done, panel grows") mask->SetColor(Color{0, 0, 0, 0.1f * static_cast<float>(i)});
+        panel->transform().SetLocalScale(Vec3{0.5f + 0.07f * static_cast<float>(i), 0.5f + 0.07f * static_cast<float>(i), 1});
+        if (std::string(step.what) == "bottom changes") back->SetColor(kBlue);
+        if (std::string(step.what) == "bottom repainted")
+            SpriteRegistry::Get().Register(
+                "rounded", [](PixelCanvas& c, std::string_view, float) { c.Clear(Color{1, 0, 0, 0.5f}); }, {100, 100});
+        const PixelCanvas kept = Frame();
+        EXPECT_EQ(r->keptBatches() > 0, step.keeps);
+        full->Invalidate();
+        full->Render();
+        const PixelCanvas drawn = full->ReadPixels();
+        EXPECT_EQ(full->keptBatches(), 0);
+        ASSERT_EQ(kept.pitch(), drawn.pitch());
+        EXPECT_EQ(std::memcmp(kept.data(), drawn.data(), static_cast<size_t>(kept.pitch()) * kept.height()), 0);
+        ++i;
+    }
+}
+
 } // namespace
 
 namespace {
