@@ -17,6 +17,8 @@
 #include "desktop/FarmCheckScene.h"
 #include "desktop/JackpotCheckScene.h"
 #include "game/farm/FarmWidgetTemplates.h"
+#include "game/liveops/QuestTemplates.h"
+#include "game/liveops/RaceTemplates.h"
 #include "game/farm/GardenTemplates.h"
 #include "game/liveops/DailyRewardTemplates.h"
 #include "game/liveops/JackpotTemplates.h"
@@ -172,6 +174,8 @@ void DesktopApp::StartScene() {
     DailyRewardTemplates::Register();
     DailyRewardCheckScene::Register();
     JackpotTemplates::Register();
+    QuestTemplates::Register();
+    RaceTemplates::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }

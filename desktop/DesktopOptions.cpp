@@ -28,6 +28,7 @@ const char* DesktopOptions::Usage() {
            "                       level_1 ... level_260, level_map, play_panel, booster_store,\n"
            "                       booster_unlock, power_ups, inventory, lives, break_heart,\n"
            "                       add_moves, game_end_won, game_end_failed, level_up, avatar,\n"
+           "                       quests, race, level_rank,\n"
            "                       garden, garden_feed, farm_tools, jackpot,\n"
            "                       chest_cards, level_chest, treasure_box, up_to_the_sky,\n"
            "                       daily_login, daily_win, reward_box, free_gifts,\n"

@@ -28,6 +28,9 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/UIBoosterUnlock.h"
+#include "game/liveops/QuestModel.h"
+#include "game/liveops/QuestPassLevelsModel.h"
+#include "game/liveops/WeeklyRaceModel.h"
 
 using namespace engine;
 
@@ -105,6 +108,24 @@ const Check kChecks[] = {
          Open(UIPanelType::UILevelUp);
      }},
     {"avatar", [] { Open(UIPanelType::UIAvatar); }},
+    {"quests",
+     [] {
+         // Two of three games played, one win towards each chest short of the 3-win goal.
+         QuestModel::Instance().ChangeQuestProgress(QuestModel::Instance().CurrentIndex(), 2);
+         QuestPassLevelsModel::Instance().SetPassLevels3(3);
+         QuestPassLevelsModel::Instance().SetPassLevels10(6);
+         Open(UIPanelType::UIQuest);
+     }},
+    {"race",
+     [] {
+         for (int i = 0; i < 9; ++i) WeeklyRaceModel::Instance().NotifyPassNewLevel();
+         Open(UIPanelType::UIWeeklyRace);
+     }},
+    {"level_rank",
+     [] {
+         UserLevelModel::Instance().AddExp(UserLevelModel::levelExp[0] + UserLevelModel::levelExp[1] + 5);
+         Open(UIPanelType::UILevelRank);
+     }},
     {"toast",
      [] {
          Open(UIPanelType::UISettingSolitaire);

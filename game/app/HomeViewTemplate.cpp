@@ -16,6 +16,7 @@
 #include "game/cardgame/progression/ScrollLevelMap.h"
 #include "game/cardgame/progression/ScrollLevelMapTemplate.h"
 #include "game/farm/MapFarm.h"
+#include "game/liveops/ItemQuestMap.h"
 #include "game/mall/simulation/MallEntrance.h"
 #include "game/shop/PiggyTemplates.h"
 
@@ -77,6 +78,14 @@ void AddTopLives(GameObject* root) {
         lives->transform().SetLocalPosition({LivesTemplates::kTopLivesSize.x / 2, -LivesTemplates::kTopLivesSize.y / 2, 0});
 }
 
+// The quest button under the lives, once the quests' templates are registered.
+void AddQuestButton(GameObject* root) {
+    if (!Resources::Has(ItemQuestMap::kTemplate)) return;
+    const float m = UICoordinates::kSafeMargin;
+    GameObject* corner = UiBuilder::Pinned("QuestButton", root, {0, 1}, {m + 65, -m - 180}, {0, 0});
+    Resources::Instantiate(ItemQuestMap::kTemplate, corner);
+}
+
 GameObject* Build(GameObject* parent) {
     GameObject* root = UiBuilder::Stretched(HomeViewTemplate::kPath, parent);
     // Shown by the view switch, once its fields are set.
@@ -88,6 +97,7 @@ GameObject* Build(GameObject* parent) {
     MallEntrance::AddTo(root);
     AddTopLives(root);
     PiggyTemplates::AddItem(root);
+    AddQuestButton(root);
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
     blocker->SetActive(false);
     AddAnimator(root);

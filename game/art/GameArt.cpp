@@ -17,6 +17,8 @@
 #include "game/art/MascotPainter.h"
 #include "game/art/ObstaclePainter.h"
 #include "game/art/PanelPainter.h"
+#include "game/art/QuestPainter.h"
+#include "game/art/RankPainter.h"
 #include "game/art/ShellIconPainter.h"
 #include "game/art/StationPainter.h"
 #include "game/art/StoryPainter.h"
@@ -45,4 +47,6 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     ChestPainter::Register(registry);
     DailyRewardPainter::Register(registry);
     JackpotPainter::Register(registry);
+    RankPainter::Register(registry);
+    QuestPainter::Register(registry);
 }

@@ -19,6 +19,8 @@ class SpriteRegistry;
 //   bg_home, home_map, bottom_bar, icon_map, icon_shop, curtain, logo, ribbon, finish_glow
 //                                            start-up screens and play views (ViewPainter)
 //   story_farm, story_meteor, story_help     the first-run story (StoryPainter)
+//   rank_avatar_*, rank_frame_*, rank_medal_* the leaderboards' players (RankPainter)
+//   icon_quest                               the quests' clipboard (QuestPainter)
 // Every screen's new art is added here, so one look holds everywhere.
 class GameArt {
 public:

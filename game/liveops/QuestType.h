@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The kinds of timed quests.
 enum class QuestType : std::int32_t {
@@ -15,3 +17,9 @@ enum class QuestType : std::int32_t {
     WinGames = 9,
     EarnPoints = 10,
 };
+
+inline constexpr int kQuestTypeCount = 11;
+
+// The kind named by its member name or by its decimal value; none for anything else.
+std::optional<QuestType> QuestTypeFromText(std::string_view text);
+std::string_view QuestTypeName(QuestType type);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/cardgame/progression/UIPassedFirst.h"
 #include "game/cardgame/progression/UIQuitLevel.h"
 #include "game/cardgame/progression/UserLevel.h"
+#include "game/liveops/QuestItemsInLosePanel.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -198,6 +200,10 @@ void FailedGroup(UIGameEnd& panel, GameObject* body) {
     BoundButton::Make(panel, group, "button_secondary", "Close", {-150, -250}, kSmallButton,
           [](UIGameEnd& p) { p.OnButtonFailedCloseTaped(); });
     BoundButton::Make(panel, group, "button_primary", "Retry", {150, -250}, kSmallButton, [](UIGameEnd& p) { p.OnButtonRetryTaped(); });
+    // The way to the quests, once their templates are registered.
+    if (!engine::Resources::Has(QuestItemsInLosePanel::kTemplate)) return;
+    if (GameObject* quests = engine::Resources::Instantiate(QuestItemsInLosePanel::kTemplate, group))
+        quests->transform().SetLocalPosition({0, -135, 0});
 }
 
 void GameEndPanel(UIGameEnd& panel) {

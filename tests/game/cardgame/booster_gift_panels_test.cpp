@@ -153,7 +153,7 @@ TEST_F(BoosterGiftPanelsTest, TheRetryVideosBoosterIsAPreLevelOneThatStartsTheLe
     }
     EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn.front()), 12) << "the booster is drawn, not fixed";
 
-    QuestModel::Instance().SetQuestTypes({QuestType::PlayGames});
+    QuestModel::Instance().SetDefinitions(QuestDefinitions::Of({{0, QuestType::PlayGames, 60, 1000, GameItem::Coins, 1}}));
     auto* panel = Open<UIRetryBooster>(UIPanelType::UIRetryBooster);
     panel->OnButtonOkTaped();
     EXPECT_FALSE(IsOpen(UIPanelType::UIRetryBooster)) << "closed at once";

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         // The only quest is the points quest, so every report the garden makes shows.
-        QuestModel::Instance().SetQuestTypes({QuestType::EarnPoints});
+        QuestModel::Instance().SetDefinitions(QuestDefinitions::Of({{0, QuestType::EarnPoints, 60, 1000, GameItem::Coins, 1}}));
     }
     static ShelvesModel& Model() { return ShelvesModel::Instance(); }
     static engine::IPrefs& Store() { return engine::Prefs::Get(); }
@@ -100,7 +100,7 @@ TEST_F(ShelvesModelTest, AddExpTakesAtMostWhatTheStepStillNeeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshProcess();
-        QuestModel::Instance().SetQuestTypes({QuestType::EarnPoints});
+        QuestModel::Instance().SetDefinitions(QuestDefinitions::Of({{0, QuestType::EarnPoints, 60, 1000, GameItem::Coins, 1}}));
         ShelvesModel& m = At(0, 0, 0, c.before);
         int fired = 0;
         auto sub = m.expChangeAction.Subscribe([&] { ++fired; });
