@@ -14,6 +14,7 @@
 #include "game/app/UIManager.h"
 #include "game/app/Utility.h"
 #include "game/liveops/QuestPassLevelsModel.h"
+#include "game/liveops/UIChestOpenSolitaire.h"
 #include "game/liveops/UsableButton.h"
 
 namespace {
@@ -83,6 +84,7 @@ void QuestPassLevels::OnButtonCollect3LevelsTaped() {
 }
 
 void QuestPassLevels::OnButtonCollectTaped() {
+    UIChestOpenSolitaire::chestType = 0; // a level chest
     Collect(QuestPassLevelsModel::kTenGoal, UIPanelType::UIChestOpenSolitaire);
     RefreshContent();
 }

@@ -195,6 +195,9 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
         expected.prefs["enter_map_times"] = "integer 2";
     }
     if (h.lockHeld) expected.prefs["other_process"] = "integer 1";
+    // A store begun anew starts its first quest when this run's home view first shows it.
+    const std::string questStart = "current_quest_start_time0";
+    if (h.storeReplaced && after.prefs.count(questStart)) expected.prefs[questStart] = after.prefs.at(questStart);
     EXPECT_EQ(after.prefs, expected.prefs) << run.log;
     int aside = 0;
     for (const auto& [name, content] : after.files) {

@@ -16,12 +16,14 @@
 #include "game/app/UIRootView.h"
 #include "game/app/UISuccessfulSolitaire.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
+#include "game/liveops/ChestTemplates.h"
 #include "game/liveops/ItemQuestMap.h"
 #include "game/liveops/QuestItem.h"
 #include "game/liveops/QuestModel.h"
 #include "game/liveops/QuestPassLevels.h"
 #include "game/liveops/QuestPassLevelsModel.h"
 #include "game/liveops/QuestTemplates.h"
+#include "game/liveops/UIChestOpenSolitaire.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -146,6 +148,21 @@ TEST_F(QuestPanelTest, ACounterOpensItsChestOnlyWhenFullAndTheMapBadgeCalls) {
     EXPECT_FALSE(ten->buttonCollect->IsInteractable());
     ten->OnButtonCollectTaped();
     EXPECT_EQ(wins.PassLevels10(), 2) << "a counter short of its goal opens nothing";
+    EXPECT_FALSE(Panels().GetPanel(K::UIChestOpenSolitaire));
+
+    // With the chests' panels there, a full counter opens its chest and empties, once.
+    ChestTemplates::Register();
+    UIChestOpenSolitaire::chestType = 1;
+    wins.SetPassLevels10(12);
+    ten->OnButtonCollectTaped();
+    ten->OnButtonCollectTaped();
+    EXPECT_EQ(wins.PassLevels10(), 0) << "wins past the goal are not carried";
+    EXPECT_EQ(UIChestOpenSolitaire::chestType, 0) << "a level chest";
+    EXPECT_NE(Panels().GetPanel(K::UIChestOpenSolitaire), nullptr);
+    three->OnButtonCollect3LevelsTaped();
+    EXPECT_EQ(wins.PassLevels3(), 0);
+    EXPECT_NE(Panels().GetPanel(K::UIGemsTreasueBox), nullptr);
+    wins.SetPassLevels3(3);
 
     button->RefreshContent();
     EXPECT_TRUE(Shown(button->objTips)) << "the 3-win chest is ready";
