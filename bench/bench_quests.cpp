@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/io/MemoryPrefs.h"
 #include "engine/io/Paths.h"
@@ -51,6 +52,8 @@ void BM_RaceRefresh(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     Paths::SetPersistentDataPath(dir);
     Fresh();
+    // Each opening's debug line would be timed as well.
+    Log::SetMinLevel(LogLevel::Warning);
     RaceTemplates::Register();
     UIRootView::Create();
     UIManager::Instance().OpenPanel(UIPanelType::UIWeeklyRace);

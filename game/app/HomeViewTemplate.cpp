@@ -78,11 +78,12 @@ void AddTopLives(GameObject* root) {
         lives->transform().SetLocalPosition({LivesTemplates::kTopLivesSize.x / 2, -LivesTemplates::kTopLivesSize.y / 2, 0});
 }
 
-// The quest button under the lives, once the quests' templates are registered.
+// The quest button in the right-hand column under the power-ups, once the quests' templates
+// are registered.
 void AddQuestButton(GameObject* root) {
     if (!Resources::Has(ItemQuestMap::kTemplate)) return;
     const float m = UICoordinates::kSafeMargin;
-    GameObject* corner = UiBuilder::Pinned("QuestButton", root, {0, 1}, {m + 65, -m - 180}, {0, 0});
+    GameObject* corner = UiBuilder::Pinned("QuestButton", root, {1, 1}, {-m - 45, -m - 380}, {0, 0});
     Resources::Instantiate(ItemQuestMap::kTemplate, corner);
 }
 
