@@ -1,9 +1,6 @@
 #include "game/liveops/FreeCoins.h"
 
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/app/DataManager.h"
 #include "game/app/DateTime.h"
 #include "game/app/GameClock.h"
@@ -12,7 +9,6 @@
 #include "game/app/TimeManager.h"
 #include "game/app/UISound.h"
 #include "game/app/UISuccessful.h"
-#include "game/app/ViewShow.h"
 #include "game/shop/UIShopCoins.h"
 
 long long FreeCoins::GetLastCollectTime() { return TickPrefs::Get(kCollectKey); }
@@ -35,31 +31,16 @@ int FreeCoins::SecondsLeft(int waitSeconds) {
     return WaitPassed(waitSeconds) ? 0 : static_cast<int>(waitSeconds - Elapsed());
 }
 
-bool FreeCoins::CanCollect() {
+bool FreeCoins::CanCollectAfter(int waitSeconds) {
     const TimeManager* clock = TimeManager::Instance();
-    return clock && clock->isNetworkTimeReady && WaitPassed(kWaitSeconds);
+    return clock && clock->isNetworkTimeReady && WaitPassed(waitSeconds);
 }
+
+bool FreeCoins::CanCollect() { return CanCollectAfter(kWaitSeconds); }
 
 std::string FreeCoins::CountDownText(int seconds) {
     const int m = seconds / 60, s = seconds % 60;
     return (m < 10 ? "0" : "") + std::to_string(m) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
-}
-
-void FreeCoins::Start() {
-    RefreshContent();
-    RegisterMethod("RefreshContent", [this] { RefreshContent(); });
-    InvokeRepeating("RefreshContent", 1, 1);
-}
-
-void FreeCoins::RefreshContent() {
-    const bool ready = CanCollect();
-    ViewShow::Set(objTips, ready);
-    if (engine::Text* t = textCollect.Get()) t->gameObject()->SetActive(ready);
-    if (engine::Text* t = textCountDown.Get()) {
-        t->gameObject()->SetActive(!ready);
-        t->SetText(CountDownText(SecondsLeft(kWaitSeconds)));
-    }
-    if (engine::Button* b = buttonCollect.Get()) b->SetInteractable(ready);
 }
 
 // Asks the clock, not the button: the button's state is only as fresh as the last refresh.

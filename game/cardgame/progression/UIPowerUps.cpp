@@ -60,6 +60,8 @@ void UIPowerUps::RefreshContent() {
 void UIPowerUps::OpenBoosterWheel() { UISound::ButtonTaped(); }
 
 void UIPowerUps::OpenDailyWinPenal() {
+    // A day that began while the game ran is stepped here too, not only by the home queue.
+    DailyLoginModel::Instance().GetDailyDay();
     const DailyWinModel& dailyWin = DailyWinModel::Instance();
     if (!dailyWin.IsValid()) return;
     UISound::ButtonTaped();

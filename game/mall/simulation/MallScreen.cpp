@@ -17,6 +17,7 @@
 #include "engine/ui/UITweens.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/DataManager.h"
+#include "game/liveops/FreeCoinsTip.h"
 #include "game/mall/management/ChestTips.h"
 #include "game/mall/management/WareHouseBoosters.h"
 #include "game/mall/simulation/CashIcon.h"
@@ -138,6 +139,8 @@ void BuildTopBar(GameObject* root, GameUIController* screen) {
     screen->goCoinStore = Ref_(shop);
     GameObject* tips = Ui::Sprite("icon_heart", shop, {40, 40}, {40, 40}, "Tips")->gameObject();
     screen->objStoreTips = Ref_(tips);
+    // The hint follows the free coins' wait by itself, second by second.
+    shop->AddComponent<FreeCoinsTip>()->objTips = Ref_(tips);
 
     IconButton(screen, root, "ButtonSetting", "button_secondary", "icon_gear", {1, 1}, {-kMargin, -kMargin}, "",
                &GameUIController::OnButtonSettingTaped);

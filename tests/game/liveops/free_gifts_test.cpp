@@ -6,8 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/app/DataManager.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/liveops/DailyRewardTemplates.h"
 #include "game/liveops/FreeBonus.h"
 #include "game/liveops/FreeCoins.h"
+#include "game/liveops/FreeCoinsTip.h"
 #include "DailyClockFixture.h"
 
 namespace {
@@ -97,6 +102,29 @@ TEST_F(FreeGiftsTest, TheBonusPaysCoinsOrOneHundredMinutesOfIncome) {
     }
     EXPECT_GT(coinDraws, 5);
     EXPECT_GT(cashDraws, 5);
+}
+
+// The buttons redraw once a second; the badge of the mall's shop button follows within a second.
+TEST_F(FreeGiftsTest, TheButtonsAndTheBadgeFollowTheWait) {
+    DailyRewardTemplates::Register();
+    engine::GameObject* canvas = engine::GameObject::Create("canvas");
+    auto* coins = engine::Resources::Instantiate(FreeCoins::kTemplate, canvas)->GetComponent<FreeCoins>();
+    engine::GameObject* badge = engine::GameObject::Create("badge", canvas);
+    canvas->AddComponent<FreeCoinsTip>()->objTips = badge->ref();
+    Frames(2);
+    EXPECT_TRUE(coins->buttonCollect->IsInteractable());
+    EXPECT_TRUE(coins->objTips->activeSelf());
+    coins->buttonCollect->Press();
+    EXPECT_FALSE(coins->buttonCollect->IsInteractable()) << "at once, not at the next redraw";
+    EXPECT_TRUE(coins->textCountDown->gameObject()->activeSelf());
+    EXPECT_FALSE(coins->textCollect->gameObject()->activeSelf());
+    RunFor(1.1f);
+    EXPECT_FALSE(badge->activeSelf());
+    SetClock(Clock().dateTime.AddSeconds(1799.5));
+    RunFor(1.1f);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_TRUE(coins->buttonCollect->IsInteractable());
+    EXPECT_EQ(Coins(), 20);
 }
 
 } // namespace
