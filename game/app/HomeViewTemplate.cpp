@@ -15,7 +15,7 @@
 #include "game/cardgame/progression/LivesTemplates.h"
 #include "game/cardgame/progression/ScrollLevelMap.h"
 #include "game/cardgame/progression/ScrollLevelMapTemplate.h"
-#include "game/farm/MapFarm.h"
+#include "game/farm/FarmMapTemplate.h"
 #include "game/liveops/ItemQuestMap.h"
 #include "game/mall/simulation/MallEntrance.h"
 #include "game/shop/PiggyTemplates.h"
@@ -24,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTextPlay = 16;
 constexpr int kTextOptions = 340;
 constexpr int kTextMap = 327;
 constexpr int kTextStore = 62;
@@ -63,10 +62,6 @@ void BuildBar(GameObject* root) {
     ViewWidgets::IconButton(bar, "ButtonStore", "button_secondary", "icon_shop", kTextStore, {220, y}, kBarButton,
                             OnBar(controller, &MapUIController::OnButtonStoreTaped));
 
-    GameObject* play = UiBuilder::Sliced("button_primary", root, {0, -360}, {360, 120}, "ButtonPlay")->gameObject();
-    auto* button = play->AddComponent<Button>();
-    button->onClick.Add(button, OnBar(controller, &MapUIController::OnButtonPlayTaped));
-    ViewWidgets::CardText(play, kTextPlay, {0, 0}, {320, 90}, Text::kTitleSize);
 }
 
 // The lives in the upper-left corner, once the card side's templates are registered.
@@ -93,7 +88,8 @@ GameObject* Build(GameObject* parent) {
     root->SetActive(false);
     UiBuilder::Sprite("bg_home", root, {0, 0}, UICoordinates::Size(), "background");
     ScrollLevelMap* map = ScrollLevelMapTemplate::Build(root);
-    auto* farm = GameObject::Create("MapFarm", root)->AddComponent<MapFarm>();
+    auto* view = root->AddComponent<ViewMapController>();
+    FarmMapTemplate::AddTo(root, *map, *view);
     BuildBar(root);
     MallEntrance::AddTo(root);
     AddTopLives(root);
@@ -102,9 +98,7 @@ GameObject* Build(GameObject* parent) {
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
     blocker->SetActive(false);
     AddAnimator(root);
-    auto* view = root->AddComponent<ViewMapController>();
     view->buttonBlocking = blocker->ref();
-    farm->mapView = Ref<ViewMapController>(view);
     map->viewMapController = Ref<ViewMapController>(view);
     return root;
 }

@@ -256,4 +256,20 @@ void GardenPainter::Register(SpriteRegistry& reg) {
             }, Paint::Solid(Color::White()));
         },
         kSquare);
+    reg.Register(
+        "farm_bee",
+        [](PixelCanvas& c, std::string_view, float) {
+            const DesignGrid g(c);
+            // Two pale wings over a striped body, looking right.
+            for (float wx : {24.0f, 36.0f})
+                SpritePainter::Outlined(c, [&](float x, float y) { return Sdf::Circle(x, y, g.X(wx), g.Y(20), g.L(10)); },
+                                        Paint::Solid(Color::Hex(0xE8F6FF, 0.9f)), Color::Hex(0x7FA7C9), g.Outline());
+            Part(c, g, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(32), g.Y(38), g.L(20), g.L(13), g.L(13)); },
+                 Palette::Of(PaletteRole::Coin), 25, 51);
+            for (float bx : {26.0f, 36.0f})
+                SpritePainter::Fill(c, [&](float x, float y) { return Sdf::RoundBox(x, y, g.X(bx), g.Y(38), g.L(2.5f), g.L(12), 0); },
+                                    Paint::Solid(Ink()));
+            Disc(c, g, 47, 35, 2.2f, Ink());
+        },
+        kSquare);
 }

@@ -48,11 +48,28 @@ void OnTap(GameObject* go, T* target, void (T::*handler)()) {
     go->AddComponent<Button>()->onClick.Add(target, [target, handler] { (target->*handler)(); });
 }
 
-OnlyOneGuide* Arrow(GameObject* parent) {
-    Image* hand = UiBuilder::Sprite("guide_hand", parent, {10, 70}, {72, 72}, "ArrowTip");
-    hand->SetRaycastTarget(false);
-    hand->gameObject()->SetActive(false);
-    return hand->gameObject()->AddComponent<OnlyOneGuide>();
+Widget SeedPlate(GameObject* row, int slot, int slots) {
+    Widget seeds = Plate(row, "SeedCount", "farm_seed", slot, slots);
+    auto* seedCount = seeds.root->AddComponent<SeedCount>();
+    seedCount->textCount = Ref<Text>(seeds.label);
+    seedCount->imageSeed = Ref<Image>(seeds.icon);
+    return seeds;
+}
+
+Widget StepsPlate(GameObject* row, int slot, int slots) {
+    Widget steps = Plate(row, "UpgradeTimes", "icon_star", slot, slots);
+    auto* upgrade = steps.root->AddComponent<UpgradeTimes>();
+    upgrade->textSteps = Ref<Text>(steps.label);
+    OnTap(steps.root, upgrade, &UpgradeTimes::OnButtonTaped);
+    return steps;
+}
+
+// A lone plate centred on `at`, shown once wired.
+GameObject* Single(GameObject* parent, Vec2 at, Widget (*make)(GameObject*, int, int)) {
+    GameObject* holder = UiBuilder::Box("Holder", parent, at, FarmWidgetTemplates::kWidgetSize);
+    GameObject* plate = make(holder, 0, 1).root;
+    plate->SetActive(true);
+    return holder;
 }
 
 GameObject* FlyingSickle(GameObject* parent) {
@@ -66,6 +83,13 @@ GameObject* FlyingSickle(GameObject* parent) {
 }
 
 } // namespace
+
+OnlyOneGuide* FarmWidgetTemplates::Arrow(GameObject* parent) {
+    Image* hand = UiBuilder::Sprite("guide_hand", parent, {10, 70}, {72, 72}, "ArrowTip");
+    hand->SetRaycastTarget(false);
+    hand->gameObject()->SetActive(false);
+    return hand->gameObject()->AddComponent<OnlyOneGuide>();
+}
 
 void FarmWidgetTemplates::Register() {
     if (!Resources::Has(SickleItem::kSickleTemplate)) Resources::Register(SickleItem::kSickleTemplate, FlyingSickle);
@@ -103,10 +127,7 @@ GameObject* FarmWidgetTemplates::Tools(GameObject* parent, Vec2 at) {
 GameObject* FarmWidgetTemplates::Counters(GameObject* parent, Vec2 at) {
     GameObject* row = UiBuilder::Box("FarmCounters", parent, at, {4 * kWidgetSize.x + 3 * kGap, kWidgetSize.y});
 
-    Widget seeds = Plate(row, "SeedCount", "farm_seed", 0, 4);
-    auto* seedCount = seeds.root->AddComponent<SeedCount>();
-    seedCount->textCount = Ref<Text>(seeds.label);
-    seedCount->imageSeed = Ref<Image>(seeds.icon);
+    Widget seeds = SeedPlate(row, 0, 4);
 
     Widget landing = Plate(row, "ItemSeed", "farm_seed", 1, 4);
     auto* itemSeed = landing.root->AddComponent<ItemSeed>();
@@ -118,10 +139,7 @@ GameObject* FarmWidgetTemplates::Counters(GameObject* parent, Vec2 at) {
     blueGems->text = Ref<Text>(gems.label);
     OnTap(gems.root, blueGems, &ItemBlueGems::OnButtonTaped);
 
-    Widget steps = Plate(row, "UpgradeTimes", "icon_star", 3, 4);
-    auto* upgrade = steps.root->AddComponent<UpgradeTimes>();
-    upgrade->textSteps = Ref<Text>(steps.label);
-    OnTap(steps.root, upgrade, &UpgradeTimes::OnButtonTaped);
+    Widget steps = StepsPlate(row, 3, 4);
 
     // The plain seed text rides under the counters, the way a panel's line of seeds would.
     Text* line = UiBuilder::Outlined(UiBuilder::Label(row, "", {0, -80}, {300, 50}, Text::kBodySize, PaletteRole::TextOnButton));
@@ -131,3 +149,7 @@ GameObject* FarmWidgetTemplates::Counters(GameObject* parent, Vec2 at) {
     for (GameObject* go : {seeds.root, landing.root, gems.root, steps.root, line->gameObject()}) go->SetActive(true);
     return row;
 }
+
+GameObject* FarmWidgetTemplates::SeedCounter(GameObject* parent, Vec2 at) { return Single(parent, at, SeedPlate); }
+
+GameObject* FarmWidgetTemplates::StepsToggle(GameObject* parent, Vec2 at) { return Single(parent, at, StepsPlate); }

@@ -12,4 +12,16 @@ public:
     void Show();
     // Withdraws this arrow when it is the one shown; a waiting arrow leaves the gate alone.
     void Hide();
+    bool HoldsGate() const { return m_holds; }
+
+protected:
+    void OnEnable() override;
+    // An arrow that goes away while up (its screen hidden, or the scene reloaded after a mall
+    // switch) must not keep every other arrow, and the home queue's play panel, waiting.
+    void OnDisable() override;
+
+private:
+    void Release();
+
+    bool m_holds = false;
 };

@@ -21,6 +21,7 @@
 #include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
 #include "game/cardgame/progression/UIPlay.h"
+#include "game/mall/simulation/WarehouseDataManager.h"
 #include "support/GameScenesFixture.h"
 
 namespace qvtest {
@@ -65,6 +66,8 @@ protected:
     void StartLevelFromHome() {
         engine::SceneManager::Get().LoadScene(GameScenes::kLoading);
         ASSERT_GT(FramesUntil(GameScenes::kGame), 0);
+        // Play shows once the mall's first porter works, as it does after the first store opens.
+        WarehouseDataManager::Instance().SetPorterFirstStartWork();
         RunFor(1.0f);
         engine::GameObject* home = engine::GameObject::Find("ViewIdleLumvo");
         ASSERT_NE(home, nullptr);

@@ -13,7 +13,6 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/LevelButtonItem.h"
 #include "game/farm/MapFarm.h"
-#include "game/liveops/StarChestModel.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -76,10 +75,7 @@ void ScrollLevelMap::OnEnable() {
     if (engine::ScrollRect* scroll = scrollRect.Get())
         scrollToken = scroll->onValueChanged.Add(this, [this](Vec2 v) { OnScrollValueChanged(v); });
     ScrollToCurrentLevel();
-    if (open >= 2 && !levels.IsStarCollected(open - 1)) {
-        ShowStars(levels.GetLevelStarCount(open - 1));
-        levels.SetStarCollected(open - 1);
-    }
+    if (flyStarsOnEnable && open >= 2 && !levels.IsStarCollected(open - 1)) ShowStars(MapFarm::CollectLastWonLevelStars());
 }
 
 void ScrollLevelMap::OnDisable() {
@@ -160,8 +156,8 @@ engine::Coroutine ScrollLevelMap::FlyStars(int count) {
         engine::Tweens::DOLocalRotate(star->transform(), kPauseAngles[i] / 2, kDipSeconds).SetEase(engine::Ease::InOutBack);
         co_await engine::WaitForSeconds(kDipSeconds);
         engine::Tweens::DOScale(star->transform(), kDiveScale, kDiveSeconds);
+        // The chest was paid when the flight started: a landing only sounds.
         engine::Tweens::DOMove(star->transform(), end->transform().position(), kDiveSeconds).OnComplete([sound] {
-            StarChestModel::Instance().AddOneStar();
             UISound::Play("star_chest_collect_" + std::to_string(sound));
         });
         ++sound;

@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> transformStarEndPos;
     std::array<engine::Ref<engine::GameObject>, 3> transformstarStayPos;
     int pageCurrentIndex = -1;
+    // Off where the farm's widget flies the stars in the home queue's turn.
+    bool flyStarsOnEnable = true;
 
     // Where level levelIndex + 1 stands in the scrolled content.
     engine::Vec2 GetLevelButtonPosInScrollRect(int levelIndex) const;

@@ -11,6 +11,7 @@
 #include "game/app/SingletonRegistry.h"
 #include "game/app/ViewMapController.h"
 #include "game/farm/FarmGuide.h"
+#include "game/farm/PlayCurrentItem.h"
 #include "game/mall/management/CollectibleModel.h"
 #include "game/mall/simulation/MallResearch.h"
 #include "game/mall/simulation/Milestones.h"
@@ -151,7 +152,9 @@ bool WarehouseDataManager::IsPorterFirstStartWork() const {
 // start is what it waits for.
 void WarehouseDataManager::SetPorterFirstStartWork() {
     Prefs().SetInt(StationLevel::Key("porter_start_work"), 1);
-    if (!FarmGuide::FinishPlayFirstGame()) ViewMapController::CheckPopUp();
+    if (FarmGuide::FinishPlayFirstGame()) return;
+    if (PlayCurrentItem* play = PlayCurrentItem::Instance()) play->RefreshContent();
+    ViewMapController::CheckPopUp();
 }
 
 void WarehouseDataManager::CleanUp() { cashChangeAction.Clear(); }

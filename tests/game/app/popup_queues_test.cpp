@@ -64,7 +64,8 @@ protected:
             });
         }
         UIIdleCash::shouldPopUp = false;
-        OnlyOneGuide::count = 0;
+        // The farm booster's arrow, used once, no longer holds the play panel back.
+        engine::Prefs::Get().SetInt("use_free_boost", 1);
         StartGame();
     }
     // The game scene, its home view showing for the first time.
@@ -122,7 +123,7 @@ TEST_F(PopUpQueues, HomeQueueWalksPanelByPanelInItsOrder) {
     // which waits for the farm guide.
     EXPECT_EQ(OpenCount(), 0u);
     EXPECT_TRUE(GameObject::Find("BottomViews/ViewIdleLumvo/ButtonBlocking"));
-    RunFor(1.0f);
+    RunFor(1.5f);
     EXPECT_FALSE(GameObject::Find("BottomViews/ViewIdleLumvo/ButtonBlocking"));
     EXPECT_TRUE(ViewMapController::shouldShowPlay);
     EXPECT_EQ(OpenCount(), 0u);

@@ -173,8 +173,14 @@ TEST_F(LevelMapTest, AFreshlyWonLevelsStarsFlyIntoTheChestOnce) {
     LevelDataManager::Instance().SetLevelStarCount(5, 2);
     ScrollLevelMap* map = Home(6);
     ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->IsFlyingStars()) << "on the home view the farm widget flies them in the queue's turn";
+    // A map that flies its own stars, as one without the farm widget does.
+    map->gameObject()->SetActive(false);
+    map->flyStarsOnEnable = true;
+    map->gameObject()->SetActive(true);
     EXPECT_TRUE(map->IsFlyingStars());
     EXPECT_TRUE(LevelDataManager::Instance().IsStarCollected(5)) << "recorded when the flight starts";
+    EXPECT_EQ(StarChestModel::Instance().StarCount(), 2) << "and paid with it";
     EXPECT_TRUE(GameObject::Find("BottomViews/ViewIdleLumvo/ButtonBlocking")) << "no taps while the stars fly";
     RunFor(5);
     EXPECT_FALSE(map->IsFlyingStars());
