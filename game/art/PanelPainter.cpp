@@ -36,7 +36,7 @@ void PanelPainter::Panel(PixelCanvas& c, float ppu, bool titleBar) {
     SpritePainter::Outlined(c, body, Paint::Solid(Palette::Of(PaletteRole::PanelBody)),
                             Palette::Of(PaletteRole::PanelOutline), ow);
     if (!titleBar) return;
-    const float titleBottom = std::min(kTitleBar * ppu, 0.22f * bh);
+    const float titleBottom = std::min(kTitleBar * ppu, bh);
     const Color bar = Palette::Of(PaletteRole::PanelTitleBar);
     auto inner = [&](float x, float y) { return body(x, y) + ow; };
     SpritePainter::Fill(c, [&](float x, float y) { return std::max(inner(x, y), y - titleBottom); },
@@ -88,9 +88,13 @@ void PanelPainter::Bar(PixelCanvas& c, float ppu, std::string_view kind) {
 }
 
 void PanelPainter::Register(SpriteRegistry& reg) {
-    reg.Register("panel", [](PixelCanvas& c, std::string_view, float ppu) { Panel(c, ppu, true); }, {600, 800});
-    reg.Register("panel_plain", [](PixelCanvas& c, std::string_view, float ppu) { Panel(c, ppu, false); }, {600, 800});
-    reg.Register("panel_inset", [](PixelCanvas& c, std::string_view, float ppu) { Inset(c, ppu); }, {520, 200});
+    // Sliced sprites are painted at their native size and only their
+    // borders keep it: the native sizes leave a small flat middle to stretch,
+    // so a panel opens without painting hundreds of thousands of pixels that
+    // all come out the body colour.
+    reg.Register("panel", [](PixelCanvas& c, std::string_view, float ppu) { Panel(c, ppu, true); }, kPanelNative);
+    reg.Register("panel_plain", [](PixelCanvas& c, std::string_view, float ppu) { Panel(c, ppu, false); }, kPanelNative);
+    reg.Register("panel_inset", [](PixelCanvas& c, std::string_view, float ppu) { Inset(c, ppu); }, {64, 64});
     const std::pair<const char*, const char*> buttons[] = {
         {"button_primary", "primary"},  {"button_green", "primary"},  {"button_secondary", "secondary"},
         {"button_blue", "secondary"},   {"button_warning", "warning"}, {"button_red", "warning"},
@@ -98,7 +102,8 @@ void PanelPainter::Register(SpriteRegistry& reg) {
     };
     for (const auto& [name, kind] : buttons) {
         const std::string k = kind;
-        reg.Register(name, [k](PixelCanvas& c, std::string_view, float ppu) { Button(c, ppu, k); }, {240, 96});
+        // Its gradient runs top to bottom, so only the width is cut.
+        reg.Register(name, [k](PixelCanvas& c, std::string_view, float ppu) { Button(c, ppu, k); }, {72, 96});
     }
     reg.Register("bar_back", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "back"); }, {400, 32});
     reg.Register("bar_fill", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "green"); }, {400, 32});

@@ -16,6 +16,7 @@ public:
     // panel's slicing borders, in canvas units.
     static constexpr float kTitleBar = 96;
     static constexpr float kPanelTop = 100, kPanelBottom = 40, kPanelSide = 32;
+    static constexpr engine::Vec2 kPanelNative{2 * kPanelSide + 32, kPanelTop + kPanelBottom + 32};
 
     static void Register(engine::SpriteRegistry& registry);
 
