@@ -51,4 +51,6 @@ void LevelChestItem::OnButtonChestOpenTaped() {
     UIChestOpenSolitaire::chestType = 0;
     UIChestOpenSolitaire::recordLevelChest = true;
     UIManager::Instance().OpenPanel(UIPanelType::UIChestOpenSolitaire);
+    // A panel already showing took nothing; the flag must not reach the next opener.
+    UIChestOpenSolitaire::recordLevelChest = false;
 }

@@ -54,8 +54,21 @@ void StarChestModel::SetOpened() {
 
 int StarChestModel::GetChestIndex() const { return Prefs().GetInt(kIndexKey, 0); }
 
+// The stored draw belongs to this chest and is one the draw could have made; anything else
+// (another chest's, or a damaged store) is drawn afresh.
+bool StarChestModel::HasValidDraw() const {
+    if (Prefs().GetInt(kDrawnIndexKey, -1) != chestIndex) return false;
+    for (int i = 0; i < kItems; ++i) {
+        const int kind = Prefs().GetInt(Keyed(kDrawnKindKey, i), -1), count = Prefs().GetInt(Keyed(kDrawnCountKey, i), -1);
+        const bool ok = i == 1 ? (kind == static_cast<int>(GameItem::Wild) || kind == static_cast<int>(GameItem::Fireworks)) && count == 1
+                               : kind == static_cast<int>(GameItem::Coins) && count >= kDrawnCoinsMin && count <= kDrawnCoinsMax;
+        if (!ok) return false;
+    }
+    return true;
+}
+
 void StarChestModel::EnsureDrawn() {
-    if (Prefs().GetInt(kDrawnIndexKey, -1) == chestIndex) return;
+    if (HasValidDraw()) return;
     const int bonus = engine::Random::Range(0, 2) == 0 ? static_cast<int>(GameItem::Wild) : static_cast<int>(GameItem::Fireworks);
     for (int i = 0; i < kItems; ++i) {
         const bool coins = i != 1;

@@ -41,6 +41,7 @@ public:
     int GetItemCount(int itemIndex);
 
 private:
+    bool HasValidDraw() const;
     // Draws the current chest's items unless they are drawn already.
     void EnsureDrawn();
 

@@ -14,7 +14,6 @@
 #include "game/app/GemEndPos.h"
 #include "game/app/UISound.h"
 #include "game/cardgame/board/LevelDataManager.h"
-#include "game/cardgame/progression/BoosterType.h"
 #include "game/cardgame/progression/GameItems.h"
 #include "game/liveops/LevelChestModel.h"
 #include "game/liveops/StarChestModel.h"
@@ -36,13 +35,6 @@ constexpr float kCoinLandScale = 1.2f;
 constexpr float kCoinDepth = -30;
 constexpr int kCoinSpread = 30;
 constexpr float kSparkleLife = 5.5f;
-
-std::string ItemName(GameItem item) {
-    static constexpr const char* kNames[GameItems::kBoosterOffset] = {"Gems", "Coins", "Lives", "Points"};
-    const int i = static_cast<int>(item);
-    if (i >= 0 && i < GameItems::kBoosterOffset) return kNames[i];
-    return std::string(BoosterTypeName(static_cast<BoosterType>(i - GameItems::kBoosterOffset)));
-}
 
 void Grow(const engine::Ref<GameObject>& obj) {
     GameObject* o = obj.Get();
@@ -193,7 +185,7 @@ void UIChestOpenSolitaire::OnButtonClaimTaped() {
         return;
     }
     for (const Reward& r : m_rewards) {
-        engine::Log::Info(ItemName(r.kind) + "=" + std::to_string(r.count));
+        engine::Log::Info(std::string(GameItems::Name(r.kind)) + "=" + std::to_string(r.count));
         GameItems::AddItem(r.kind, r.count);
     }
     if (!m_starChest) return;

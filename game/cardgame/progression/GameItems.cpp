@@ -7,6 +7,13 @@
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/LivesModel.h"
 
+const char* GameItems::Name(GameItem item) {
+    static constexpr const char* kNames[kKinds] = {"Gems", "Coins",    "Lives",     "Points", "Turnover", "Add3Cards",
+                                                   "AddJoker", "Wild", "Fireworks", "Undo",   "Add5Cards"};
+    const int i = static_cast<int>(item);
+    return i >= 0 && i < kKinds ? kNames[i] : "?";
+}
+
 void GameItems::AddItem(GameItem item, int count) {
     const int kind = static_cast<int>(item);
     switch (item) {

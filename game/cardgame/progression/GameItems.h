@@ -18,6 +18,8 @@ public:
 
     // Pays `count` of `item` to the player; a kind outside the table pays nothing.
     static void AddItem(GameItem item, int count);
+    // The kind's name as the reward logs write it ("Coins", "Wild"); "?" outside the table.
+    static const char* Name(GameItem item);
     // Shows the icon of `value` only; a value with no icon shows none.
     void SetItem(GameItem value);
 

@@ -103,6 +103,12 @@ TEST_F(ChestModelsTest, TheTenthChestIsTheLastFixedOneAndLaterChestsKeepTheirDra
         StarChestModel::Instance().SetOpened();
     }
     EXPECT_EQ(bonuses.size(), 2u) << "both bonus boosters come up";
+
+    // A damaged draw is not paid as it stands: the chest draws again within the rules.
+    StarItems();
+    engine::Prefs::Get().SetInt(std::string(StarChestModel::kDrawnKindKey) + "1", 99);
+    const Items redrawn = StarItems();
+    EXPECT_TRUE(redrawn.kinds[1] == G::Wild || redrawn.kinds[1] == G::Fireworks);
     EXPECT_GT(coinCounts.size(), 10u) << "the coin counts are drawn, not fixed";
 }
 

@@ -111,6 +111,7 @@ TEST_F(ChestOpenPanelTest, TheStarChestPaysAtTheClaimOnceWhileItsCoinsOnlyFly) {
     panel->OnButtonClaimTaped();
     EXPECT_EQ(Coins(), before + 60);
     EXPECT_EQ(Boosters(BoosterType::Add3Cards), 1);
+    EXPECT_TRUE(Logged("Coins=40") && Logged("Add3Cards=1") && Logged("Coins=20"));
     EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 0);
     EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 4);
 
