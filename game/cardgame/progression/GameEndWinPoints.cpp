@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuilder.h"
@@ -15,8 +16,9 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/PointsModel.h"
 #include "game/cardgame/progression/UserLevelModel.h"
+#include "game/cardgame/progression/UIGameEnd.h"
+#include "game/farm/PointFeeding.h"
 #include "game/farm/ShelvesController.h"
-#include "game/farm/ShelvesModel.h"
 #include "game/shop/PiggyBankModel.h"
 
 using engine::GameObject;
@@ -36,10 +38,6 @@ constexpr float kFragmentSpread = 0.3f;
 constexpr float kFragmentStagger = 0.05f;
 constexpr float kFragmentFlight = 0.8f;
 constexpr float kGemJump = 0.6f;
-constexpr float kBurstStep = 0.08f;
-constexpr float kPointFlight = 0.8f;
-constexpr float kPourStep = 0.1f;
-constexpr float kPourEndWait = 0.9f;
 constexpr int kFullText = 52;
 constexpr int kOKProgressStep = 5;
 
@@ -62,16 +60,6 @@ int GameEndWinPoints::StarGems(int n, int openLevels) {
 
 int GameEndWinPoints::CountUpStep(int total) { return std::max(1, total / kCountUpSteps); }
 
-GameEndWinPoints::PourBatch GameEndWinPoints::Batch(int points, int itemLeftExp) {
-    PourBatch batch;
-    if (points <= 0 || itemLeftExp <= 0) return batch;
-    batch.fillsItem = points >= itemLeftExp;
-    batch.amount = batch.fillsItem ? itemLeftExp : points;
-    batch.bursts = std::clamp(batch.amount / kPointsPerBurst, 1, kMaxBursts);
-    batch.perBurst = std::max(1, batch.amount / batch.bursts);
-    return batch;
-}
-
 void GameEndWinPoints::InitContent() {
     StopAllCoroutines();
     for (const auto& star : transformStars) ViewShow::Set(star, false);
@@ -84,19 +72,12 @@ void GameEndWinPoints::InitContent() {
     starIndex = 0;
     landedStars = 0;
     countingLines = 0;
-    shouldWait = false;
     isPouring = false;
 }
 
+// The garden's feeding stops with the panel too, and credits what it had in the air itself.
 void GameEndWinPoints::OnDisable() {
-    // Points in the air left the balance at take-off; the panel going must not lose them.
-    while (!queuedPoints.empty()) {
-        AddExpToShelf(queuedPoints.front());
-        queuedPoints.pop_front();
-    }
-    flyingPoints = 0;
     isPouring = false;
-    shouldWait = false;
     countingLines = 0;
 }
 
@@ -239,73 +220,49 @@ void GameEndWinPoints::OnButtonOKTaped() {
     StartPouring();
 }
 
-// A pouring already running reads the live balance, so what is added meanwhile joins it.
+// A feeding already running reads the live balance, so what is added meanwhile joins it.
 void GameEndWinPoints::StartPouring() {
     if (isPouring) return;
-    isPouring = true;
-    StartCoroutine(Pour());
-}
-
-engine::Coroutine GameEndWinPoints::Pour() {
-    DataManager& data = DataManager::Instance();
-    const auto grown = ShelvesController::actionGrowFinish.Add(this, [this] { FinishGrow(); });
-    for (;;) {
-        const PourBatch batch = Batch(data.GetPointsCount(), ShelvesModel::Instance().GetUpgradeLeftExp());
-        shouldWait = batch.fillsItem;
-        for (int left = batch.amount; left > 0;) {
-            const int amount = std::min(batch.perBurst, left);
-            left -= amount;
-            data.ChangePointsCount(-amount);
-            FlyPoint(amount);
-            co_await WaitForSeconds(kBurstStep);
-        }
-        while (shouldWait) co_await WaitForSeconds(kPourStep);
-        co_await WaitForSeconds(kPourStep);
-        if (data.GetPointsCount() > 0) continue;
-        // Lines still counting add to the balance; the end waits for them and the last flights.
-        engine::WaitUntil settled([this] { return countingLines == 0 && flyingPoints == 0; });
-        co_await settled;
-        if (data.GetPointsCount() > 0) continue;
-        co_await WaitForSeconds(kPourEndWait);
-        if (data.GetPointsCount() == 0) break;
-    }
-    ShelvesController::actionGrowFinish.Remove(grown);
-    isPouring = false;
-    actionFinishAddPoints.Invoke();
-}
-
-void GameEndWinPoints::FlyPoint(int amount) {
-    queuedPoints.push_back(amount);
-    ++flyingPoints;
-    GameObject* from = pointAnimationStarPos.Get();
-    GameObject* to = pointsLanding.Get();
-    Ref<GameEndWinPoints> self(this);
-    auto land = [self] {
-        GameEndWinPoints* p = self.Get();
-        if (!p) return;
-        if (p->flyingPoints > 0) --p->flyingPoints;
-        if (p->queuedPoints.empty()) return;
-        p->AddExpToShelf(p->queuedPoints.front());
-        p->queuedPoints.pop_front();
-        UISound::Play("poins_to_item");
-    };
-    if (!from || !to) {
-        land();
+    PointFeeding* feeding = Feeding();
+    if (!feeding) {
+        engine::Log::Warning("Level end: no garden to pour into; the points stay in the balance");
+        actionFinishAddPoints.Invoke();
         return;
     }
-    GameObject* point = Particle("icon_star", from, {36, 36});
-    point->SetParent(to, true);
-    point->transform().SetLocalScale(0.8f);
-    Ref<GameObject> ref(point);
-    Tweens::DOScale(point->transform(), 0.5f, kPointFlight);
-    Tweens::DOLocalMove(point->transform(), {0, 0, 0}, kPointFlight).OnComplete([ref, land] {
-        if (GameObject* g = ref.Get()) GameObject::Destroy(g);
-        land();
-    });
+    isPouring = true;
+    feeding->startPos = pointAnimationStarPos;
+    if (m_listened.Get() != feeding) {
+        feeding->actionFinishAddPoints.Add(this, [this] { OnFeedingFinished(); });
+        m_listened = Ref<PointFeeding>(feeding);
+    }
+    feeding->StartFeeding();
+    if (!feeding->IsFeeding()) EndPouring();
 }
 
-void GameEndWinPoints::AddExpToShelf(int exp) {
-    // What the garden does not take goes back to the balance.
-    const int taken = ShelvesModel::Instance().AddExp(exp);
-    if (taken < exp) DataManager::Instance().ChangePointsCount(exp - taken);
+PointFeeding* GameEndWinPoints::Feeding() const {
+    const UIGameEnd* panel = UIGameEnd::Instance();
+    GameObject* garden = panel ? panel->shelvesController.Get() : nullptr;
+    const ShelvesController* shelves = garden ? garden->GetComponent<ShelvesController>() : nullptr;
+    return shelves ? shelves->feeding.Get() : nullptr;
+}
+
+void GameEndWinPoints::OnFeedingFinished() {
+    if (isPouring) StartCoroutine(PourWhatTheCountUpAdds());
+}
+
+// Lines still counting when the balance ran dry add to it afterwards: those points are poured too.
+engine::Coroutine GameEndWinPoints::PourWhatTheCountUpAdds() {
+    engine::WaitUntil counted([this] { return countingLines == 0; });
+    co_await counted;
+    PointFeeding* feeding = m_listened.Get();
+    if (feeding && DataManager::Instance().GetPointsCount() > 0) {
+        feeding->StartFeeding();
+        if (feeding->IsFeeding()) co_return;
+    }
+    EndPouring();
+}
+
+void GameEndWinPoints::EndPouring() {
+    isPouring = false;
+    actionFinishAddPoints.Invoke();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -11,6 +10,8 @@
 #include "engine/sched/Coroutine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+class PointFeeding;
 
 // The reward sequence of a won level: its stars land one by one, each paying blue gems, rank
 // experience, mall cash and piggy-bank gems; the level's points then count up into the points
@@ -24,22 +25,11 @@ public:
     static constexpr float kStarCashSeconds = 10 * 30 * 3;
     static constexpr int kCountUpSteps = 19;
     static constexpr float kCountUpStepSeconds = 0.05f;
-    static constexpr int kPointsPerBurst = 100;
-    static constexpr int kMaxBursts = 15;
 
     // Blue gems of the n-th landed star (1 to 3) with `openLevels` levels open.
     static int StarGems(int n, int openLevels);
     // The step of a count-up to `total`: never 0, so every total ends counted and credited.
     static int CountUpStep(int total);
-    // One batch of the pouring: `amount` of the balance in `bursts` flights of `perBurst`
-    // (the last one takes what remains); `fillsItem` when the batch fills the current item.
-    struct PourBatch {
-        int amount = 0;
-        int bursts = 0;
-        int perBurst = 0;
-        bool fillsItem = false;
-    };
-    static PourBatch Batch(int points, int itemLeftExp);
 
     std::array<engine::Ref<engine::GameObject>, kStars> transformStars;
     std::array<engine::Ref<engine::Text>, kLines> textItemPoints;
@@ -50,14 +40,11 @@ public:
     engine::Ref<engine::Button> buttonOK;
     engine::Ref<engine::Animator> animatorAvatar;
     engine::Ref<engine::GameObject> transformRankFragmentEnd;
+    // Where the poured points take off.
     engine::Ref<engine::GameObject> pointAnimationStarPos;
-    // Where flying points land: the garden shelves' target.
-    engine::Ref<engine::GameObject> pointsLanding;
 
     // Piggy gems delivered in this sequence.
     int starIndex = 0;
-    // A shelf item is full and growing.
-    bool shouldWait = false;
     // Stars landed in this sequence.
     int landedStars = 0;
     // Count-up lines still counting.
@@ -70,10 +57,9 @@ public:
     void InitContent();
     void Show();
     void OnButtonOKTaped();
-    // Pours the whole points balance into the shelves (also after the video rewards).
+    // Pours the whole points balance into the shelves (also after the video rewards) through
+    // the garden's own feeding.
     void StartPouring();
-    void FinishGrow() { shouldWait = false; }
-    void AddExpToShelf(int exp);
     void RefreshPiggyContent();
 
 protected:
@@ -84,13 +70,14 @@ protected:
 private:
     engine::Coroutine ShowSequence();
     engine::Coroutine CountUp(int line, int total);
-    engine::Coroutine Pour();
+    PointFeeding* Feeding() const;
+    void OnFeedingFinished();
+    void EndPouring();
+    engine::Coroutine PourWhatTheCountUpAdds();
     void StarLanded(int star);
     void FlyFragments(engine::GameObject* star);
     void FlyPiggyGem(engine::GameObject* star);
-    void FlyPoint(int amount);
     void ShowOK();
 
-    std::deque<int> queuedPoints;
-    int flyingPoints = 0;
+    engine::Ref<PointFeeding> m_listened;
 };

@@ -164,7 +164,6 @@ void WinGroup(UIGameEnd& panel, GameObject* body) {
     UserLevel::Build(rank);
     points->transformRankFragmentEnd = Ref<GameObject>(rank);
     points->pointAnimationStarPos = Ref<GameObject>(UiBuilder::Box("pointAnimationStarPos", group, {0, 80}, {1, 1}));
-    points->pointsLanding = Ref<GameObject>(UiBuilder::Sprite("icon_seeds", body, {250, 470}, {70, 70}, "pointsLanding")->gameObject());
     engine::Button* ok = BoundButton::Make(*points, group, "button_primary", "OK", {0, -250}, kButton,
                                [](GameEndWinPoints& p) { p.OnButtonOKTaped(); });
     points->buttonOK = Ref<engine::Button>(ok);

@@ -12,6 +12,7 @@
 #include "game/app/UIManager.h"
 #include "game/cardgame/progression/LevelEndTemplates.h"
 #include "game/cardgame/progression/RankTemplates.h"
+#include "game/farm/GardenTemplates.h"
 #include "support/GameScenesFixture.h"
 
 namespace qvtest {
@@ -27,6 +28,7 @@ protected:
         GameScenesFixture::SetUp();
         LevelEndTemplates::Register();
         RankTemplates::Register();
+        GardenTemplates::Register(); // the garden the level's points are poured into
         for (UIPanelType kind : {UIPanelType::UIBreakHeart, UIPanelType::UIWinMovesWheel, UIPanelType::UIPlay,
                                  UIPanelType::UIShopCoins, UIPanelType::UILevelRank}) {
             const std::string path = std::string(UIManager::kTemplateFolder) + std::string(UIPanelTypeName(kind));

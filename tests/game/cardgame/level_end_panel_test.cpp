@@ -87,6 +87,27 @@ TEST_F(LevelEndPanelTest, AFirstWinPaysEveryStarAndCountsItsPointsUp) {
     EXPECT_TRUE(Sent(3)) << "the interstitial";
 }
 
+// OK while the lines still count, then the double-points video mid-feeding: one pouring takes
+// every point, once, and ends once.
+TEST_F(LevelEndPanelTest, PointsAddedWhileThePouringRunsJoinIt) {
+    UIGameEnd* panel = Won(20, 1, 100, 2, 30);
+    GameEndWinPoints& seq = Sequence(panel);
+    int finishes = 0;
+    seq.actionFinishAddPoints.Add(engine::noOwner, [&finishes] { ++finishes; });
+    RunFor(3.0f);
+    ASSERT_TRUE(seq.buttonOK->gameObject()->activeSelf());
+    ASSERT_LT(Data().GetPointsCount(), 100) << "still counting up";
+    seq.OnButtonOKTaped();
+    RunFor(0.5f);
+    ASSERT_TRUE(seq.isPouring);
+    panel->VideoFinishedWinDoublePoints();
+    for (int i = 0; i < 60 * 10 && finishes == 0; ++i) Frames(1);
+    RunFor(2.0f);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(Data().GetPointsCount(), 0);
+    EXPECT_EQ(ShelvesModel::Instance().GetCurrenteExp(), 200) << "the level's points and the video's";
+}
+
 // Points leave the balance as they take off: a panel gone while they fly still credits them.
 TEST_F(LevelEndPanelTest, PointsInTheAirWhenThePanelGoesAreNotLost) {
     UIGameEnd* panel = Won(20, 3, 100, 1, 30);

@@ -8,7 +8,6 @@
 
 namespace {
 
-using Batch = GameEndWinPoints::PourBatch;
 
 TEST(PointsModelTest, WinAndTimePointsFollowTheirLevelBands) {
     struct Case {
@@ -72,23 +71,6 @@ TEST(CountUpTest, EveryTotalEndsCountedInAtMost37Steps) {
         SCOPED_TRACE(c.total);
         EXPECT_EQ(GameEndWinPoints::CountUpStep(c.total), c.step);
         EXPECT_EQ(Steps(c.total), c.steps);
-    }
-}
-
-TEST(PourBatchTest, ABatchFillsTheItemOrTakesTheWholeBalance) {
-    struct Case {
-        int points, left;
-        Batch batch;
-    };
-    for (const Case c : {Case{1000, 250, {250, 2, 125, true}}, Case{120, 500, {120, 1, 120, false}},
-                         Case{50, 500, {50, 1, 50, false}}, Case{5000, 5000, {5000, 15, 333, true}},
-                         Case{1, 500, {1, 1, 1, false}}, Case{0, 500, {}}, Case{300, 0, {}}}) {
-        SCOPED_TRACE(testing::Message() << c.points << " points into " << c.left);
-        const Batch b = GameEndWinPoints::Batch(c.points, c.left);
-        EXPECT_EQ(b.amount, c.batch.amount);
-        EXPECT_EQ(b.bursts, c.batch.bursts);
-        EXPECT_EQ(b.perBurst, c.batch.perBurst);
-        EXPECT_EQ(b.fillsItem, c.batch.fillsItem);
     }
 }
 
