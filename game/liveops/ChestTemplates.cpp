@@ -287,7 +287,7 @@ GameObject* ChestTemplates::AddMapWidgets(GameObject* parent, Vec2 starChestPos)
     if (GameObject* level = engine::Resources::Instantiate(LevelChestItem::kTemplate, parent))
         level->transform().SetLocalPosition({starChestPos.x, starChestPos.y - 260, 0});
     if (GameObject* sky = engine::Resources::Instantiate("UpToTheSkyItem", parent))
-        sky->transform().SetLocalPosition({-starChestPos.x, starChestPos.y - 230, 0});
+        sky->transform().SetLocalPosition({starChestPos.x, starChestPos.y - 430, 0});
     // The chests' coins fly from the star chest to the top of the screen.
     GameObject* anchor = UiBuilder::Box("GemEndPos", parent, {0, starChestPos.y + 150}, {10, 10});
     GameObject* start = UiBuilder::Box("posStart", anchor, {starChestPos.x, -150}, {10, 10});

@@ -18,6 +18,7 @@
 #include "game/cardgame/progression/UIPassedFirst.h"
 #include "game/cardgame/progression/UIQuitLevel.h"
 #include "game/cardgame/progression/UserLevel.h"
+#include "game/liveops/LevelChestItem.h"
 #include "game/liveops/QuestItemsInLosePanel.h"
 
 using engine::GameObject;
@@ -185,6 +186,13 @@ void ResultGroup(UIGameEnd& panel, GameObject* body) {
     panel.buttonWinNext = Ref<GameObject>(next->gameObject());
     engine::Button* share = BoundButton::Make(panel, group, "button_blue", "Share", {0, -130}, kSmallButton, [](UIGameEnd&) {});
     panel.buttonWinShare = Ref<GameObject>(share->gameObject());
+    // The chest of the level just won, once the chests' templates are registered: a tenth
+    // level's chest opens from here.
+    if (!engine::Resources::Has(LevelChestItem::kTemplate)) return;
+    if (GameObject* chest = engine::Resources::Instantiate(LevelChestItem::kTemplate, group)) {
+        chest->transform().SetLocalPosition({245, -115, 0});
+        chest->transform().SetLocalScale(0.8f);
+    }
 }
 
 void FailedGroup(UIGameEnd& panel, GameObject* body) {

@@ -216,6 +216,15 @@ TEST_F(ChestOpenPanelTest, TheLevelChestWidgetOffersOnlyAnUnopenedTenthLevelsChe
         EXPECT_EQ(item->textTargetLevel->text(), c.target);
         GameObject::DestroyImmediate(item->gameObject());
     }
+    // A tenth level just won: its chest waits on the level-end panel's result page.
+    LevelDataManager::Instance().SetCurrentLevel(10);
+    GameObject* end = engine::Resources::Instantiate("UIPanel/UIGameEnd", canvas);
+    ASSERT_NE(end, nullptr);
+    auto* onEnd = end->GetComponentInChildren<LevelChestItem>(true);
+    ASSERT_NE(onEnd, nullptr);
+    onEnd->RefreshContent();
+    EXPECT_TRUE(onEnd->objOpen->activeSelf());
+
     LevelDataManager::Instance().SetCurrentLevel(25);
     auto* info = Open<UILevelChestInfo>(UIPanelType::UILevelChestInfo);
     EXPECT_EQ(info->textContent->text(), "Reach level 30 to open");
