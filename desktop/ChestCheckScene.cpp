@@ -27,7 +27,8 @@ using namespace engine;
 namespace {
 
 constexpr float kHomeSettle = 1.2f;
-constexpr float kChestLanded = 2.0f;
+// Well after the Open button has grown in (1.9 s), whatever a slow frame does to the timing.
+constexpr float kChestLanded = 2.6f;
 
 // The game's home view, and `steps` run one after another, each `delay` seconds after the last.
 void OnTheHome(const char* scene, std::function<void()> before, std::vector<std::pair<float, std::function<void()>>> steps) {

@@ -208,7 +208,7 @@ TEST(Window, TheStorePanelsDrawTheirButtonsAsTheWalletAllows) {
 // first and last a gold coin, with the green Claim button below them.
 TEST(Window, AFullStarChestOpensToItsThreeCards) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
-    const engine::PixelCanvas img = ShotOf("--frames 450 --scene chest_cards", "chest_cards");
+    const engine::PixelCanvas img = ShotOf("--frames 520 --scene chest_cards", "chest_cards");
     ASSERT_GT(img.width(), 100);
     for (const float x : {-200.0f, 200.0f}) {
         const engine::Color coin = At(img, x, -150);
