@@ -20,7 +20,11 @@
 #include "game/cardgame/board/SolitaireMatch.h"
 #include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
+#include "game/cardgame/progression/UIGameEnd.h"
 #include "game/cardgame/progression/UIPlay.h"
+#include "game/farm/GardenSlot.h"
+#include "game/farm/ShelvesController.h"
+#include "game/farm/ShelvesModel.h"
 #include "game/mall/simulation/WarehouseDataManager.h"
 #include "support/GameScenesFixture.h"
 
@@ -83,6 +87,33 @@ protected:
         EXPECT_EQ(BottomViewsManager::Instance()->currentType, BottomViewType::ViewSolitaireMatch);
     }
 
+    static UIBasePanel* Top() {
+        const auto open = UIManager::Instance().OpenPanels();
+        return open.empty() ? nullptr : open.back();
+    }
+    static bool TopIs(UIPanelType kind) { return Top() && Top() == UIManager::Instance().GetPanel(kind); }
+    // The player's tap on the garden's check, once the growing slot's step is full.
+    static void TapFullCheck(const UIGameEnd& end) {
+        const engine::GameObject* view = end.shelvesController.Get();
+        const auto* garden = view ? view->GetComponent<ShelvesController>() : nullptr;
+        if (!garden || ShelvesModel::Instance().GetUpgradeLeftExp() > 0) return;
+        for (const auto& shelf : garden->listShelfController)
+            if (shelf.Get())
+                for (GardenSlot* slot : shelf->Slots())
+                    if (slot->IsCurrentItem() && slot->objCheck.Get() && slot->objCheck->activeInHierarchy())
+                        slot->objCheck->GetComponent<engine::Button>()->Press();
+    }
+    // Taps through what the finish view shows before the level-end panel (the first-win
+    // celebration, a new booster, the name entry), each by its own way out.
+    bool ReachLevelEnd() {
+        for (int shown = 0; shown < 8; ++shown) {
+            if (!RunUntil([] { return Top() != nullptr; }, 5)) return false;
+            RunFor(0.5f);
+            if (TopIs(UIPanelType::UIGameEnd)) return true;
+            Top()->Close();
+        }
+        return false;
+    }
     bool RunUntil(const std::function<bool()>& done, float limit = 20) {
         for (float t = 0; t < limit; t += kFrame) {
             if (done()) return true;

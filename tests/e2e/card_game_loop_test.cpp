@@ -37,33 +37,6 @@ protected:
         LevelPlayFixture::SetUp();
         engine::DeviceClock::Set(clock);
     }
-    static UIBasePanel* Top() {
-        const auto open = UIManager::Instance().OpenPanels();
-        return open.empty() ? nullptr : open.back();
-    }
-    static bool TopIs(UIPanelType kind) { return Top() && Top() == UIManager::Instance().GetPanel(kind); }
-    // The player's tap on the garden's check, once the growing slot's step is full.
-    static void TapFullCheck(const UIGameEnd& end) {
-        const engine::GameObject* view = end.shelvesController.Get();
-        const auto* garden = view ? view->GetComponent<ShelvesController>() : nullptr;
-        if (!garden || ShelvesModel::Instance().GetUpgradeLeftExp() > 0) return;
-        for (const auto& shelf : garden->listShelfController)
-            if (shelf.Get())
-                for (GardenSlot* slot : shelf->Slots())
-                    if (slot->IsCurrentItem() && slot->objCheck.Get() && slot->objCheck->activeInHierarchy())
-                        slot->objCheck->GetComponent<engine::Button>()->Press();
-    }
-    // Taps through what the finish view shows before the level-end panel (the first-win
-    // celebration, a new booster, the name entry), each by its own way out.
-    bool ReachLevelEnd() {
-        for (int shown = 0; shown < 8; ++shown) {
-            if (!RunUntil([] { return Top() != nullptr; }, 5)) return false;
-            RunFor(0.5f);
-            if (TopIs(UIPanelType::UIGameEnd)) return true;
-            Top()->Close();
-        }
-        return false;
-    }
 };
 
 TEST_F(CardGameLoop, AWonLevelPaysItsRewardsAndTheNextOneWaitsAtHome) {
