@@ -1,7 +1,9 @@
 // The level-end count-up, headless on the virtual clock at 60 frames a second:
 // - the steps a count-up of the largest total takes (target: at most 37, whatever the total);
 // - one logic frame of the level-end panel while its three lines count up (each frame does at
-//   most one step of each line; target <= 0.2 ms).
+//   most one step of each line; target <= 0.2 ms);
+// - one logic frame while 1500 points pour in 15 bursts over a garden of five bloomed shelves
+//   (target <= 0.3 ms).
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -18,6 +20,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "game/app/BottomViewsManager.h"
+#include "game/app/DataManager.h"
 #include "game/app/GameScenes.h"
 #include "game/app/SingletonRegistry.h"
 #include "game/app/UIManager.h"
@@ -25,6 +28,8 @@
 #include "game/cardgame/progression/GameEndWinPoints.h"
 #include "game/cardgame/progression/ProgressionTemplates.h"
 #include "game/cardgame/progression/UIGameEnd.h"
+#include "game/farm/GardenTemplates.h"
+#include "game/farm/ShelvesModel.h"
 
 namespace {
 
@@ -50,8 +55,9 @@ void BM_CountUpStepsOfLargestTotal(benchmark::State& state) {
 }
 BENCHMARK(BM_CountUpStepsOfLargestTotal);
 
-// The game scene on its finish view with the level-end panel of a won level just opened.
-bool OpenLevelEnd() {
+// The game scene on its finish view with the level-end panel of a won level just opened; with
+// `bloomedShelves` above 0, over a garden whose lowest shelves have all grown.
+bool OpenLevelEnd(int bloomedShelves = 0) {
     static std::string dir = [] {
         char tmpl[] = "/tmp/qv_bench_level_end_XXXXXX";
         return std::string(mkdtemp(tmpl));
@@ -63,6 +69,11 @@ bool OpenLevelEnd() {
     engine::Audio::Set(std::make_shared<engine::NullAudio>());
     GameScenes::Register();
     ProgressionTemplates::Register();
+    if (bloomedShelves > 0) {
+        GardenTemplates::Register();
+        engine::Prefs::Get().SetInt(ShelvesModel::kCurShelfKey, bloomedShelves);
+        engine::Prefs::Get().SetInt(ShelvesModel::kTotalCountKey, bloomedShelves + 1);
+    }
     engine::SceneManager::Get().LoadScene(GameScenes::kGame);
     for (int i = 0; i < 120; ++i) engine::Engine::Get().Tick(kFrame);
     BottomViewsManager* views = BottomViewsManager::Instance();
@@ -100,6 +111,40 @@ void BM_LevelEndFrameDuringCountUp(benchmark::State& state) {
     state.counters["target_ms"] = 0.2;
 }
 BENCHMARK(BM_LevelEndFrameDuringCountUp)->Unit(benchmark::kMicrosecond);
+
+constexpr int kBloomedShelves = 5;
+constexpr int kPourPoints = 1500; // 15 bursts of 100, all taken by the growing step
+
+// Past the stars and the count-up, with the points poured from a balance of kPourPoints.
+GameEndWinPoints* StartPour() {
+    if (!OpenLevelEnd(kBloomedShelves)) return nullptr;
+    for (int i = 0; i < 60 * 5; ++i) engine::Engine::Get().Tick(kFrame);
+    DataManager::Instance().ChangePointsCount(kPourPoints - DataManager::Instance().GetPointsCount());
+    GameEndWinPoints* points = UIGameEnd::Instance()->gameEndWinPoints.Get();
+    points->OnButtonOKTaped();
+    return points->isPouring ? points : nullptr;
+}
+
+void BM_LevelEndFrameWhilePouring(benchmark::State& state) {
+    GameEndWinPoints* points = StartPour();
+    if (!points) {
+        state.SkipWithError("no pouring");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        // The bursts take off over 1.2 s and land 0.8 s later: every frame of those 2 s counts.
+        if (++frames > 120) {
+            state.PauseTiming();
+            StartPour();
+            frames = 1;
+            state.ResumeTiming();
+        }
+        engine::Engine::Get().Tick(kFrame);
+    }
+    state.counters["target_ms"] = 0.3;
+}
+BENCHMARK(BM_LevelEndFrameWhilePouring)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
