@@ -146,7 +146,7 @@ void Walls(GameObject* origin, const PinballBoard& board) {
 
 void Pegs(UIJackpot& panel, UIPinball& ball, GameObject* origin, const PinballBoard& board) {
     for (size_t i = 0; i < board.Pegs().size(); ++i) {
-        const float size = 2 * board.PegRadius(static_cast<int>(i)) + 6;
+        const float size = 2 * board.PegRadius(static_cast<int>(i)) + 10;
         Image* image = Picture("jackpot_peg_off", origin, board.Pegs()[i], {size, size}, "peg" + std::to_string(i));
         auto* peg = image->gameObject()->AddComponent<UIIconball>();
         peg->image = Ref<Image>(image);
@@ -171,8 +171,10 @@ Bonus* Slot(GameObject* parent, int slot, Vec2 pos, Vec2 half) {
     auto* bonus = go->AddComponent<Bonus>();
     bonus->bonusType = prize;
     if (jackpot) {
-        Picture("jackpot_slot_jackpot", go, {0, 0}, {half.x * 2 + 16, half.y * 2 + 10});
-        Text* label = OnButton(go, "", {0, 0}, {half.x * 2 + 12, half.y * 2 + 4}, 14);
+        // Drawn a little larger than what the ball must touch, with its label riding above it.
+        Picture("jackpot_slot_jackpot", go, {0, 0}, {half.x * 2 + 14, half.y * 2 + 12});
+        Text* label = OnButton(go, "", {0, 20}, {70, 20}, 16);
+        label->SetColor(engine::Palette::Of(PaletteRole::Coin));
         bonus->bounsText = Ref<Text>(label);
         return bonus;
     }

@@ -47,6 +47,8 @@ void UIJackpot::OnEnter() {
     for (size_t i = 0; i < Bonuses.size(); ++i)
         if (Bonus* b = Bonuses[i].Get()) b->Init(LabelOf(static_cast<int>(i)));
     if (UIPinball* ball = uIPinball.Get()) ball->Board().JackpotSlot().x = JackpotSlotMotion::minVectorX;
+    // A drop cut short by leaving the board (a scene change) is given back, not lost.
+    Model().RefundDrop();
     BtnCropState();
     Model().SetJackpotType(JackpotType::Loading);
     if (engine::Text* t = goldCount.Get()) t->SetText(std::to_string(DataManager::Instance().GetGemsCount()));

@@ -221,6 +221,23 @@ TEST(Window, AFullStarChestOpensToItsThreeCards) {
     EXPECT_GT(claim.g, claim.r + 0.2f) << "the green Claim button";
 }
 
+// The jackpot board a second after its drop: the violet field with its pegs and bins under the
+// winner row, the ball gone from its start, and the green Drop button below.
+TEST(Window, TheJackpotBoardDrawsItsFieldWithTheBallFalling) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const engine::PixelCanvas img = ShotOf("--frames 110 --scene jackpot", "jackpot");
+    ASSERT_GT(img.width(), 100);
+    EXPECT_GT(ColoursOf(img), 50u);
+    for (const float y : {300.0f, -200.0f}) {
+        const engine::Color field = At(img, -285, y);
+        EXPECT_GT(field.b, field.g + 0.1f) << "the violet field at " << y;
+    }
+    const engine::Color start = At(img, 0, 320);
+    EXPECT_LT(start.r, 0.5f) << "the ball has left its start";
+    const engine::Color drop = At(img, 0, -557);
+    EXPECT_GT(drop.g, drop.r + 0.2f) << "the green Drop button";
+}
+
 struct GameRun {
     int code = -1;
     std::string output;

@@ -176,6 +176,9 @@ TEST_F(JackpotPanelTest, ABallThatReachesNoSlotIsGivenBackAfterTwentySeconds) {
     EXPECT_EQ(p.dropButton->color(), engine::Color::White()) << "the buttons are usable again";
     p.ButtonDrop();
     EXPECT_EQ(State(), JackpotType::Playing);
+    p.OnEnter(); // the board shown again with the drop still in the air, as after a scene change
+    EXPECT_EQ(Coins(), 70);
+    EXPECT_EQ(State(), JackpotType::Loading);
 }
 
 TEST_F(JackpotPanelTest, FiveLikesEarnAFreeDropAndTheButtonRestsThroughEachCooldown) {
