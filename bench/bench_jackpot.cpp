@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/MemoryPrefs.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/SdlRenderer.h"
@@ -34,6 +35,8 @@ constexpr float kFrame = 1.0f / 60;
 // The board open over a backdrop, its opening animation over, with coins for every drop.
 UIJackpot* OpenBoard() {
     Engine::Reset();
+    // Each drop's report line would be timed with the frame.
+    Log::SetMinLevel(LogLevel::Error);
     SingletonRegistry::ResetAll();
     Prefs::Set(std::make_unique<MemoryPrefs>());
     GameArt::Register();
