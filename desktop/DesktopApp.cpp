@@ -14,6 +14,8 @@
 #include "desktop/PanelCheckScene.h"
 #include "desktop/ChestCheckScene.h"
 #include "desktop/DailyRewardCheckScene.h"
+#include "desktop/WheelCheckScene.h"
+#include "game/liveops/WheelTemplates.h"
 #include "desktop/FarmCheckScene.h"
 #include "desktop/JackpotCheckScene.h"
 #include "game/farm/FarmWidgetTemplates.h"
@@ -165,6 +167,7 @@ void DesktopApp::StartScene() {
     FarmCheckScene::Register();
     ChestCheckScene::Register();
     JackpotCheckScene::Register();
+    WheelCheckScene::Register();
     GameScenes::Register();
     LevelCheckScene::Register();
     ProgressionTemplates::Register();
@@ -176,6 +179,7 @@ void DesktopApp::StartScene() {
     JackpotTemplates::Register();
     QuestTemplates::Register();
     RaceTemplates::Register();
+    WheelTemplates::Register();
     const std::string scene = m_opt.scene.empty() ? GameScenes::kLoading : m_opt.scene;
     engine::SceneManager::Get().LoadScene(scene);
 }

@@ -134,17 +134,6 @@ const Check kChecks[] = {
      }},
 };
 
-// A check screen that starts the game and does `then` once the home view has settled.
-void RegisterOnTheHomeView(const char* scene, std::function<void()> then, std::function<void()> before = {}) {
-    SceneManager::Get().Register(scene, [scene, then, before] {
-        if (before) before();
-        GameObject* waiter = GameObject::Create(std::string(scene) + "_check");
-        GameObject::DontDestroyOnLoad(waiter);
-        Tweens::DelayedCall(waiter, kHomeSettle, then);
-        SceneManager::Get().LoadScene(GameScenes::kGame);
-    });
-}
-
 // A player some way along the path: levels won with their stars, the last one won after a loss.
 void PlayerPartWay() {
     LevelDataManager& levels = LevelDataManager::Instance();
@@ -159,6 +148,16 @@ void PlayerPartWay() {
 }
 
 } // namespace
+
+void PanelCheckScene::RegisterOnTheHomeView(const char* scene, std::function<void()> then, std::function<void()> before) {
+    SceneManager::Get().Register(scene, [scene, then, before] {
+        if (before) before();
+        GameObject* waiter = GameObject::Create(std::string(scene) + "_check");
+        GameObject::DontDestroyOnLoad(waiter);
+        Tweens::DelayedCall(waiter, kHomeSettle, then);
+        SceneManager::Get().LoadScene(GameScenes::kGame);
+    });
+}
 
 void PanelCheckScene::Register() {
     // The home view's level map of a player part of the way along it.

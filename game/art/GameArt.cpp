@@ -23,6 +23,7 @@
 #include "game/art/StationPainter.h"
 #include "game/art/StoryPainter.h"
 #include "game/art/ViewPainter.h"
+#include "game/art/WheelPainter.h"
 
 void GameArt::Register() { Register(engine::SpriteRegistry::Get()); }
 
@@ -49,4 +50,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     JackpotPainter::Register(registry);
     RankPainter::Register(registry);
     QuestPainter::Register(registry);
+    WheelPainter::Register(registry);
 }

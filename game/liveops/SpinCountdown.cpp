@@ -5,8 +5,9 @@
 
 int SpinCountdown::SecondsToNext(const char* key, int periodSeconds) {
     const engine::Ticks spun = TickPrefs::Get(key);
+    if (spun == 0) return 0;
     const TimeManager* clock = TimeManager::Instance();
-    if (spun == 0 || !clock) return 0;
+    if (spun < 0 || !clock) return -1;
     const double since = clock->dateTime.SecondsSince(DateTime(spun));
     if (since <= 0) return -1;
     if (since >= periodSeconds) return 0;

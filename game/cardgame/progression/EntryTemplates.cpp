@@ -20,6 +20,8 @@
 #include "game/cardgame/progression/UIPowerUps.h"
 #include "game/cardgame/progression/UIRetryBooster.h"
 #include "game/liveops/JackpotTemplates.h"
+#include "game/liveops/DailyBoosterWheelItem.h"
+#include "game/liveops/WheelTemplates.h"
 
 using engine::GameObject;
 using engine::PaletteRole;
@@ -44,7 +46,6 @@ constexpr int kTextFreeBooster = 198;
 constexpr int kTextJokerName = 345;
 constexpr int kTextEarnMore = 366;
 constexpr int kTextInventory = 103;
-constexpr int kTextBoosterWheel = 210;
 constexpr int kTextPowerUps = 217;
 constexpr int kTextJackpot = 225;
 constexpr int kTextDailyGift = 330;
@@ -254,8 +255,10 @@ void PowerUps(UIPowerUps& panel) {
     GameObject* body = PanelTemplate::Body(panel, "panel", {620, 720});
     PanelTemplate::CardText(PanelTemplate::Title(body), kTextPowerUps);
     PanelTemplate::CloseButton(body, panel);
-    panel.DailyBoosterWheel =
-        PowerUpsRow(panel, body, 0, "icon_booster", kTextBoosterWheel, &UIPowerUps::OpenBoosterWheel)->ref();
+    GameObject* wheel = PowerUpsRow(panel, body, 0, "icon_booster", 0, &UIPowerUps::OpenBoosterWheel);
+    panel.boosterWheelItem = Ref<DailyBoosterWheelItem>(WheelTemplates::BoosterWheelEntry(
+        wheel, panel.slotButtons[0].Get(), wheel->GetComponentInChildren<Text>()));
+    panel.DailyBoosterWheel = wheel->ref();
     GameObject* dailyWin = PowerUpsRow(panel, body, 1, "icon_star", 0, &UIPowerUps::OpenDailyWinPenal);
     panel.dailyWinText = Ref<Text>(dailyWin->GetComponentInChildren<Text>());
     panel.DailyWin = dailyWin->ref();

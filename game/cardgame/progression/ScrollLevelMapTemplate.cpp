@@ -17,6 +17,7 @@
 #include "game/cardgame/progression/PowerUpsItem.h"
 #include "game/cardgame/progression/ScrollLevelMap.h"
 #include "game/liveops/ChestTemplates.h"
+#include "game/liveops/WheelTemplates.h"
 
 using namespace engine;
 
@@ -158,6 +159,7 @@ ScrollLevelMap* ScrollLevelMapTemplate::Build(GameObject* view) {
     map->transformStarEndPos = (chest ? chest : Marker("icon_chest", viewport, {-290, half - 190}, {100, 100}, "StarChest"))->ref();
     AddInventoryButton(viewport, {-290, half - 320});
     AddPowerUpsButton(viewport, {290, half - 250});
+    WheelTemplates::FreeGift(viewport, {290, half - 400});
     const float stayX[] = {-170, 0, 170};
     for (int i = 0; i < 3; ++i)
         map->transformstarStayPos[i] = UiBuilder::Box("StarStay" + std::to_string(i), viewport, {stayX[i], 0}, {10, 10})->ref();

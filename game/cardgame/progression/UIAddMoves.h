@@ -81,6 +81,9 @@ public:
     // The reward of the card video.
     void Add3CardsAndClose();
 
+    // Deals more cards onto the running level's stock.
+    static void AddCardsToStock(int count);
+
     // The countdown has run out: the give-up button shows.
     bool CanGiveUp() const;
 
@@ -88,7 +91,6 @@ private:
     void ChangeCountDownImage();
     void OnCountDownEnd();
     void CloseWithGoodAnimation();
-    static void AddCardsToStock(int count);
     static void DelayJump();
 
     engine::Action<>::Token wheelToken = 0;

@@ -5,6 +5,7 @@
 #include "game/app/MultiLanguageSolitaire.h"
 #include "game/app/UIManager.h"
 #include "game/app/UISound.h"
+#include "game/liveops/DailyBoosterWheelItem.h"
 #include "game/liveops/DailyBoosterWheelModel.h"
 #include "game/liveops/DailyLoginModel.h"
 #include "game/liveops/DailyWinModel.h"
@@ -45,6 +46,7 @@ void UIPowerUps::RefreshContent() {
     const DailyWinModel& dailyWin = DailyWinModel::Instance();
     const DailyLoginModel& login = DailyLoginModel::Instance();
     Show(DailyBoosterWheel, DailyBoosterWheelModel::Instance().IsValid());
+    if (DailyBoosterWheelItem* item = boosterWheelItem.Get()) item->RefreshContent();
     Show(DailyWin, dailyWin.IsValid());
     Show(DailyTreatCalender, login.IsValid());
     Show(Jackpot, JackpotModle::Instance().IsValid());
@@ -56,8 +58,9 @@ void UIPowerUps::RefreshContent() {
     SetSlot(kDailyLoginSlot, login.IsValid() && login.isShowDailyLogin);
 }
 
-// How the wheel's own panel is reached from the hub is not settled: the tap only sounds.
-void UIPowerUps::OpenBoosterWheel() { UISound::ButtonTaped(); }
+void UIPowerUps::OpenBoosterWheel() {
+    if (DailyBoosterWheelItem* item = boosterWheelItem.Get()) item->OnButtonOpenTaped();
+}
 
 void UIPowerUps::OpenDailyWinPenal() {
     // A day that began while the game ran is stepped here too, not only by the home queue.

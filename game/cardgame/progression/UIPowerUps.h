@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/app/UIBasePanel.h"
 
+class DailyBoosterWheelItem;
+
 // The hub of the timed reward features: the daily booster wheel, the daily win, the daily
 // login calendar and the jackpot, each shown while it is open to the player.
 class UIPowerUps : public UIBasePanel {
@@ -16,6 +18,7 @@ public:
     static constexpr int kDailyLoginSlot = 2;
 
     engine::Ref<engine::GameObject> DailyBoosterWheel;
+    engine::Ref<DailyBoosterWheelItem> boosterWheelItem;
     engine::Ref<engine::GameObject> DailyWin;
     engine::Ref<engine::GameObject> DailyTreatCalender;
     engine::Ref<engine::GameObject> Jackpot;
