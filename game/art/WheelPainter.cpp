@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kSectorRadians = kPi / 4;
+constexpr Vec2 kSize{64, 64};
 
 Color Of(PaletteRole r) { return Palette::Of(r); }
 
@@ -77,8 +78,7 @@ void WheelPainter::Hub(PixelCanvas& c) {
 }
 
 void WheelPainter::Register(SpriteRegistry& reg) {
-    constexpr Vec2 kSize{64, 64};
-    const auto face = [&reg, kSize](const char* name, Color even, Color odd) {
+    const auto face = [&reg](const char* name, Color even, Color odd) {
         reg.Register(name, [even, odd](PixelCanvas& c, std::string_view, float) { Face(c, even, odd); }, kSize);
     };
     face("wheel_face_booster", Of(PaletteRole::SecondaryTop), Of(PaletteRole::PanelBody));

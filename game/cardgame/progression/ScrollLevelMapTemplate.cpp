@@ -159,7 +159,7 @@ ScrollLevelMap* ScrollLevelMapTemplate::Build(GameObject* view) {
     map->transformStarEndPos = (chest ? chest : Marker("icon_chest", viewport, {-290, half - 190}, {100, 100}, "StarChest"))->ref();
     AddInventoryButton(viewport, {-290, half - 320});
     AddPowerUpsButton(viewport, {290, half - 250});
-    WheelTemplates::FreeGift(viewport, {290, half - 400});
+    WheelTemplates::FreeGift(viewport, {290, half - 580});
     const float stayX[] = {-170, 0, 170};
     for (int i = 0; i < 3; ++i)
         map->transformstarStayPos[i] = UiBuilder::Box("StarStay" + std::to_string(i), viewport, {stayX[i], 0}, {10, 10})->ref();
