@@ -84,5 +84,5 @@ void WheelCheckScene::Register() {
         },
         Player);
     PanelCheckScene::RegisterOnTheHomeView(
-        "free_gift", [] { UIManager::Instance().OpenPanel(UIPanelType::UIFreeGift); }, Player);
+        "free_gift_video", [] { UIManager::Instance().OpenPanel(UIPanelType::UIFreeGift); }, Player);
 }
