@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/io/Prefs.h"
 #include "engine/platform/Random.h"
 #include "game/app/DataManager.h"
 #include "game/app/SystemPorting.h"
@@ -20,11 +19,7 @@ void AddStoredLife() {
     LivesModel& lives = LivesModel::Instance();
     lives.SetRewardLivesCount(lives.RewardLivesCount() + 1);
 }
-void AddJackpotDrop() {
-    engine::IPrefs& prefs = engine::Prefs::Get();
-    prefs.SetInt(JackpotModle::kFreeDropKey, prefs.GetInt(JackpotModle::kFreeDropKey, 0) + 1);
-    JackpotModle::Instance().OnChangeFreeTimes.Invoke();
-}
+void AddJackpotDrop() { JackpotModle::Instance().ChangeFreeCount(1); }
 void AddUndo() { BoosterModel::Instance().ChangeCount(BoosterType::Undo, 1, true); }
 
 struct Sector {
