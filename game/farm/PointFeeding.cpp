@@ -67,7 +67,8 @@ Coroutine PointFeeding::Feed() {
 }
 
 void PointFeeding::Launch(int points) {
-    if (!DataManager::Instance().ChangePointsCount(-points)) return;
+    // The points stay in the balance while they fly: a process ended mid-flight keeps them.
+    if (DataManager::Instance().GetPointsCount() - PointsInFlight() < points) return;
     const std::int64_t id = m_nextFlight++;
     ShelvesController* shelves = garden.Get();
     GameObject* target = shelves ? shelves->GetPointsAddPos() : nullptr;
@@ -100,8 +101,9 @@ void PointFeeding::Land(std::int64_t id) {
 }
 
 void PointFeeding::Credit(int points) {
+    // Only what the garden takes leaves the balance, in the same step.
     const int taken = ShelvesModel::Instance().AddExp(points);
-    if (taken < points) DataManager::Instance().ChangePointsCount(points - taken);
+    if (taken > 0) DataManager::Instance().ChangePointsCount(-taken);
 }
 
 void PointFeeding::OnDisable() {

@@ -116,8 +116,8 @@ TEST_F(LevelEndPanelTest, PointsInTheAirWhenThePanelGoesAreNotLost) {
     const int balance = Data().GetPointsCount();
     ASSERT_GT(balance, 0);
     seq.OnButtonOKTaped();
-    RunFor(0.3f);
-    ASSERT_LT(Data().GetPointsCount(), balance) << "some points are on their way";
+    RunFor(1.0f);
+    ASSERT_LT(Data().GetPointsCount(), balance) << "the first bursts have landed, more are on their way";
     engine::GameObject::Destroy(panel->gameObject());
     RunFor(2.0f);
     EXPECT_EQ(Data().GetPointsCount() + ShelvesModel::Instance().GetCurrenteExp(), balance);

@@ -129,7 +129,8 @@ TEST_F(GardenViewTest, CompletingTheFifthShelfAddsASixth) {
     EXPECT_FALSE(garden->listShelfController[4]->objLock->activeSelf());
 }
 
-// Points leave the balance only for the garden: what it does not take, and what is in the air
+// Points leave the balance only as the garden takes them: what flies is still in the balance (a
+// process ended mid-flight keeps it), and what the garden does not take, or what is in the air
 // when the garden is hidden, is never lost.
 TEST_F(GardenViewTest, FeedingLosesNoPoints) {
     ShelvesController* garden = Show();
@@ -140,7 +141,7 @@ TEST_F(GardenViewTest, FeedingLosesNoPoints) {
     feeding.StartFeeding(); // a second start joins the first
     RunFor(0.5f);
     EXPECT_GT(feeding.PointsInFlight(), 0);
-    EXPECT_EQ(Points() + feeding.PointsInFlight() + model.GetCurrenteExp(), 3000);
+    EXPECT_EQ(Points() + model.GetCurrenteExp(), 3000) << "what flies is still in the balance";
     RunFor(2.0f);
     EXPECT_EQ(model.GetCurrenteExp(), 2000) << "the first step takes its 2000";
     EXPECT_EQ(Points(), 1000) << "the rest waits for the check";
