@@ -18,6 +18,7 @@
 #include "game/liveops/WheelTemplates.h"
 #include "desktop/FarmCheckScene.h"
 #include "desktop/JackpotCheckScene.h"
+#include "desktop/FarmOfferCheckScene.h"
 #include "game/farm/FarmWidgetTemplates.h"
 #include "game/liveops/QuestTemplates.h"
 #include "game/liveops/RaceTemplates.h"
@@ -168,6 +169,7 @@ void DesktopApp::StartScene() {
     ChestCheckScene::Register();
     JackpotCheckScene::Register();
     WheelCheckScene::Register();
+    FarmOfferCheckScene::Register();
     GameScenes::Register();
     LevelCheckScene::Register();
     ProgressionTemplates::Register();

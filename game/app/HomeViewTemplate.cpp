@@ -16,6 +16,7 @@
 #include "game/cardgame/progression/ScrollLevelMap.h"
 #include "game/cardgame/progression/ScrollLevelMapTemplate.h"
 #include "game/farm/FarmMapTemplate.h"
+#include "game/farm/FarmOfferWidgets.h"
 #include "game/liveops/ItemQuestMap.h"
 #include "game/mall/simulation/MallEntrance.h"
 #include "game/shop/PiggyTemplates.h"
@@ -90,6 +91,7 @@ GameObject* Build(GameObject* parent) {
     ScrollLevelMap* map = ScrollLevelMapTemplate::Build(root);
     auto* view = root->AddComponent<ViewMapController>();
     FarmMapTemplate::AddTo(root, *map, *view);
+    FarmOfferWidgets::AddTo(root);
     BuildBar(root);
     MallEntrance::AddTo(root);
     AddTopLives(root);

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
 #include "game/art/DesignGrid.h"
+#include "game/art/FarmOfferPainter.h"
 
 using namespace engine;
 
@@ -160,6 +161,7 @@ void GardenPainter::Tool(PixelCanvas& c, std::string_view tool) {
 }
 
 void GardenPainter::Register(SpriteRegistry& reg) {
+    FarmOfferPainter::Register(reg);
     constexpr Vec2 kSquare{64, 64};
     reg.RegisterPrefix(
         "garden_flower_",

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/app/AutoDestroy.h"
+#include "game/farm/FarmOfferPanels.h"
 #include "game/farm/ItemBlueGems.h"
 #include "game/farm/ItemSeed.h"
 #include "game/farm/OnlyOneGuide.h"
@@ -93,6 +94,7 @@ OnlyOneGuide* FarmWidgetTemplates::Arrow(GameObject* parent) {
 
 void FarmWidgetTemplates::Register() {
     if (!Resources::Has(SickleItem::kSickleTemplate)) Resources::Register(SickleItem::kSickleTemplate, FlyingSickle);
+    FarmOfferPanels::Register();
 }
 
 GameObject* FarmWidgetTemplates::Tools(GameObject* parent, Vec2 at) {

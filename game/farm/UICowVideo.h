@@ -1,12 +1,23 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/app/UIPanelSingleton.h"
 
-// The cow's video panel, which offers a 4x mall income boost for 5 minutes. So far only the
-// count of videos watched on it is kept; the boost it grants, its close and its pop-up are
-// not yet.
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+// The cow's panel: a video buys one 4x mall income boost of 5 minutes for the boost stock.
 class UICowVideo : public UIPanelSingleton<UICowVideo> {
 public:
-    int videosWatched = 0;
+    static constexpr int kRevenueText = 346, kDurationText = 347, kGotText = 316, kForText = 307;
 
-    void DoVideoDuble() { ++videosWatched; }
+    // Set by the template.
+    engine::Ref<engine::Text> textRevenue, TextDuration;
+    engine::Ref<engine::Button> buttonWatch;
+
+    void OnEnter() override;
+    void OnButtonWatchTaped();
+    // The cow video was watched: this panel closes, wherever it lies, and the boost is stocked.
+    void DoVideoDuble();
 };

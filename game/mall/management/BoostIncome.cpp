@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/TimeManager.h"
+#include "game/farm/VideoDoubleModelFarm.h"
 #include "game/mall/management/AdBoostModel.h"
 #include "game/mall/management/BoosterDataManager.h"
 #include "game/mall/management/UIIdleCashOffer.h"
@@ -16,7 +17,8 @@ float BoostIncome::Multiplier(const Boosts& boosts) {
     if (boosts.adLeft > 0) {
         sum = sum > 0 ? sum * boosts.adFactor : boosts.adFactor;
     }
-    return sum > 1 ? sum : 1.0f;
+    const float base = sum > 1 ? sum : 1.0f;
+    return boosts.rain ? base * VideoDoubleModelFarm::kIncomeFactor : base;
 }
 
 BigNum BoostIncome::Earned(const BigNum& rate, float seconds, const Boosts& boosts) {
@@ -40,5 +42,6 @@ BoostIncome::Boosts BoostIncome::Now(int cashType, int building) {
     b.incomeOffer = UIIncomeOffer::Is2xIncome();
     b.idleOffer = UIIdleCashOffer::Is2xIncome();
     b.adFactor = static_cast<float>(AdBoostModel::BoostFactor());
+    b.rain = VideoDoubleModelFarm::Instance().IsRaining();
     return b;
 }

@@ -20,10 +20,12 @@ public:
         bool incomeOffer = false;  // the permanent 2x income offer
         bool idleOffer = false;    // the permanent 2x idle cash offer
         float adFactor = 2;        // the ad boost's income factor while it runs
+        bool rain = false;         // the farm's rain doubles whatever the rest comes to
     };
 
     // The income multiplier: the running kinds' factors summed, 2 more with the income offer,
-    // times the ad boost's factor while it runs; 1 when that comes to 1 or less.
+    // times the ad boost's factor while it runs; 1 when that comes to 1 or less; twice that
+    // while it rains on the farm.
     static float Multiplier(const Boosts& boosts);
     // The cash a mall earned over `seconds` away at `rate` per second. While boosts run only
     // the seconds they cover count, at their factors, and the ad boost doubles the boosted

@@ -34,12 +34,15 @@
 #include "game/cardgame/progression/UILives.h"
 #include "game/cardgame/progression/UIPlay.h"
 #include "game/cardgame/progression/UIRetryBooster.h"
-#include "game/farm/BeePack.h"
+#include "game/farm/ShovelItemModel.h"
 #include "game/farm/UICowVideo.h"
 #include "game/farm/UIIdleSeeds.h"
 #include "game/farm/UIMakeItRain.h"
 #include "game/farm/VideoDoubleModelFarm.h"
 #include "game/liveops/UIGemsTreasueBox.h"
+#include "game/mall/management/BOOSTER_TIME.h"
+#include "game/mall/management/BOOSTER_TYPE.h"
+#include "game/mall/management/BoosterDataManager.h"
 #include "game/mall/management/UICollectMenu.h"
 #include "game/mall/management/UICollectSuccessful.h"
 #include "game/mall/management/UIIdleCash.h"
@@ -123,7 +126,6 @@ protected:
         GameFixture::FreshProcess();
         NextPurchase::actionChange.Clear();
         UIRetryBooster::boosterType = -1;
-        BeePack::boughtCounts = {};
         host = std::make_shared<ScriptedHost>();
         host->OnCode(SystemPorting::ANDROID_MSG_SHOW_VIDEO_AD, {{"SystemNotify", "NotifyVideoWatched", ""}});
         qorvane::Game::SetHost(host);
@@ -316,7 +318,10 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
              EXPECT_EQ(Boost(2, 0), 0);
          }},
         {VideoResquet::cow_video, open(UIPanelType::UICowVideo),
-         [] { EXPECT_EQ(PanelOf<UICowVideo>(UIPanelType::UICowVideo)->videosWatched, 1); }},
+         [] {
+             EXPECT_EQ(BoosterDataManager::Instance().GetBoosterCount(BOOSTER_TYPE::BOOSTER_4X, BOOSTER_TIME::BOOSTER_TIME_5M), 1);
+             EXPECT_FALSE(UIManager::IsShowing(PanelOf<UICowVideo>(UIPanelType::UICowVideo)));
+         }},
         {VideoResquet::win_double,
          [open] {
              open(UIPanelType::UIGameEnd)();
@@ -335,8 +340,17 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
              Panels().OpenPanel(UIPanelType::UILives);
          },
          [] { EXPECT_EQ(LivesModel::Instance().CurrentLives(), 3); }},
-        {VideoResquet::double_idle_cash, open(UIPanelType::UIIdleSeeds),
-         [] { EXPECT_TRUE(PanelOf<UIIdleSeeds>(UIPanelType::UIIdleSeeds)->isRewardDoubled); }},
+        {VideoResquet::double_idle_cash,
+         [] {
+             UIIdleSeeds::totolSeconds = 2 * 3600;
+             Panels().OpenPanel(UIPanelType::UIIdleSeeds);
+         },
+         [] {
+             // Reaches the open panel, but only a video asked from the panel doubles it.
+             const UIIdleSeeds* seeds = PanelOf<UIIdleSeeds>(UIPanelType::UIIdleSeeds);
+             EXPECT_FALSE(seeds->IsDoubled());
+             EXPECT_EQ(seeds->rewardShovleAndSickleCount, 2);
+         }},
         {VideoResquet::double_output_by_rain, open(UIPanelType::UIMakeItRain),
          [] { EXPECT_NEAR(VideoDoubleModelFarm::Instance().GetDoubleLeftTime(), 4 * 3600, 1); }},
         {VideoResquet::add_three_cards,
@@ -469,7 +483,11 @@ TEST_F(HostBridgeTest, EachBoughtItemGrantsItsItem) {
              EXPECT_TRUE(IsOpen(UIPanelType::UIPurchaseSuccessful)) << "the store confirms it";
          }},
         {30, [] {}, [this] { EXPECT_EQ(CoinsGained(), 0) << "bundle0 carries no gems"; }},
-        {28, [] {}, [] { EXPECT_EQ(BeePack::boughtCounts, (std::array<int, 3>{0, 1, 0})); }},
+        {28, [] {},
+         [this] {
+             EXPECT_EQ(CoinsGained(), 500) << "the middle bee pack's gems";
+             EXPECT_EQ(ShovelItemModel::Instance().Count(), 100);
+         }},
     };
     for (const PurchaseCase& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.item));

@@ -21,6 +21,7 @@
 #include "game/cardgame/progression/UIBoosterUnlock.h"
 #include "game/cardgame/progression/UILives.h"
 #include "game/farm/OnlyOneGuide.h"
+#include "game/farm/RainItem.h"
 #include "game/liveops/DailyLoginModel.h"
 #include "game/liveops/DailyWinModel.h"
 #include "game/liveops/UIDailyWin.h"
@@ -107,6 +108,8 @@ protected:
 
 TEST_F(PopUpQueues, HomeQueueWalksPanelByPanelInItsOrder) {
     OpenLevels(9); // the daily login (above 6) and a rate-us level; level 8's stars are due
+    // The rain cloud's arrow, shown from level 7 until its first tap, would hold the play panel back.
+    engine::Prefs::Get().SetInt(RainItem::kGuideKey, 1);
     StartGame();
     NetworkTime();
     UIIdleCash::shouldPopUp = true;
