@@ -22,7 +22,7 @@ using Ui = engine::UiBuilder;
 namespace {
 
 constexpr Vec2 kButton{120, 120};
-constexpr float kCowY = -215;
+constexpr float kCowY = -150;
 
 template <class T>
 void OnTap(GameObject* go, T* target, void (T::*handler)()) {
@@ -44,7 +44,7 @@ engine::Image* Picture(const std::string& sprite, GameObject* parent, Vec2 pos, 
 }
 
 void AddCloud(GameObject* view) {
-    GameObject* holder = Ui::Box("RainItem", view, {-235, 10}, {220, 150});
+    GameObject* holder = Ui::Box("RainItem", view, {-230, -68}, {220, 150});
     auto* item = holder->AddComponent<RainItem>();
     GameObject* cloud = Ui::Sprite("farm_cloud", holder, {0, 20}, {200, 150}, "Cloud")->gameObject();
     cloud->SetActive(false);
@@ -64,7 +64,7 @@ void AddCloud(GameObject* view) {
 void AddCow(GameObject* view) {
     GameObject* holder = Ui::Box("CowVideoIcon", view, {0, kCowY}, {600, 120});
     auto* cow = holder->AddComponent<CowVideoIcon>();
-    const Vec2 path[] = {{-330, 0}, {-160, 14}, {0, -6}, {160, 12}, {330, 0}};
+    const Vec2 path[] = {{300, 0}, {200, 14}, {80, -6}, {-30, 12}, {-120, 0}};
     for (size_t i = 0; i < std::size(path); ++i)
         cow->pathNodes.push_back(Ui::Box("PathNode" + std::to_string(i), holder, path[i], {8, 8})->ref());
     GameObject* body = Ui::Sprite("farm_cow", holder, path[0], {120, 96}, "Cow")->gameObject();
@@ -73,7 +73,7 @@ void AddCow(GameObject* view) {
 }
 
 void AddLogin(GameObject* view) {
-    GameObject* holder = Ui::Box("DailyLoginFarmItem", view, {276, 250}, kButton);
+    GameObject* holder = Ui::Box("DailyLoginFarmItem", view, {285, 115}, kButton);
     auto* item = holder->AddComponent<DailyLoginFarmItem>();
     engine::Image* plate = Ui::Sliced("button_secondary", holder, {0, 0}, kButton, "ButtonOpen");
     GameObject* button = plate->gameObject();
@@ -93,7 +93,7 @@ void AddLogin(GameObject* view) {
 }
 
 void AddPacks(GameObject* view) {
-    GameObject* holder = Ui::Box("AllPacksItem", view, {-282, 180}, kButton);
+    GameObject* holder = Ui::Box("AllPacksItem", view, {-282, 58}, kButton);
     auto* item = holder->AddComponent<AllPacksItem>();
     GameObject* button = Ui::Sprite("farm_bee_pack", holder, {0, 0}, kButton, "ButtonPacks")->gameObject();
     button->SetActive(false);

@@ -9,6 +9,7 @@
 #include "game/app/Utility.h"
 #include "game/app/ViewShow.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/farm/IdleFarmItem.h"
 #include "game/farm/OnlyOneGuide.h"
 #include "game/farm/VideoDoubleModelFarm.h"
 
@@ -21,7 +22,7 @@ void RainItem::Start() {
 
 void RainItem::RefreshContent() {
     VideoDoubleModelFarm& rain = VideoDoubleModelFarm::Instance();
-    const bool shown = LevelDataManager::Instance().OpenLevelsCount() >= kOpenLevel && rain.IsValid();
+    const bool shown = LevelDataManager::Instance().OpenLevelsCount() >= IdleFarmItem::openLevel + kLevelsPastFarm && rain.IsValid();
     ViewShow::Set(objCloud, shown);
     const int left = rain.GetDoubleLeftTime();
     if (engine::Text* t = textTime.Get()) {

@@ -13,7 +13,8 @@ class OnlyOneGuide;
 class RainItem : public engine::Component {
 public:
     static constexpr const char* kGuideKey = "guide_make_it_rain";
-    static constexpr int kOpenLevel = 7;
+    // Open levels past the farm's own gate from which the cloud shows.
+    static constexpr int kLevelsPastFarm = 6;
     static constexpr float kRefreshSeconds = 1;
 
     // Set by the template. The cloud itself is `objCloud`; this component stays on a holder
