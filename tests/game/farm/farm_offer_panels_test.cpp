@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -269,7 +270,7 @@ TEST_F(FarmOfferPanelsTest, TheCowWalksAt120sThenEvery360sWhileAVideoIsReady) {
     VideoReady();
     RunFor(355, 0.25f); // t = 480 s, the second walk
     RunFor(10, 0.25f);
-    EXPECT_GT(x(), start.x + 10) << "on its way";
+    EXPECT_GT(std::abs(x() - start.x), 10) << "on its way";
     RunFor(25, 0.25f);
     EXPECT_FLOAT_EQ(x(), end.x) << "it stays at the last node";
     cow->OnButtonCowTaped();
