@@ -6,6 +6,7 @@
 #include "game/shop/UIMoreGames.h"
 #include "game/shop/ShopTemplates.h"
 #include "game/shop/UIRateUs.h"
+#include "game/shop/UIVideoBonus.h"
 
 void AppTemplates::Register() {
     UIRootView::Register();
@@ -13,6 +14,7 @@ void AppTemplates::Register() {
     SettingsPanelTemplates::Register();
     // The shop's panels that the settings panels open.
     UIRateUs::Register();
+    UIVideoBonus::Register();
     UIMoreGames::Register();
     ShopTemplates::Register();
 }

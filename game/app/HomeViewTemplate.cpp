@@ -20,6 +20,7 @@
 #include "game/liveops/ItemQuestMap.h"
 #include "game/mall/simulation/MallEntrance.h"
 #include "game/shop/PiggyTemplates.h"
+#include "game/shop/VideoTemplates.h"
 
 using namespace engine;
 
@@ -97,6 +98,7 @@ GameObject* Build(GameObject* parent) {
     AddTopLives(root);
     PiggyTemplates::AddItem(root);
     AddQuestButton(root);
+    VideoTemplates::AddRateAndShare(root);
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
     blocker->SetActive(false);
     AddAnimator(root);

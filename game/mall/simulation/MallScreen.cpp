@@ -30,6 +30,7 @@
 #include "game/mall/simulation/UIGuide.h"
 #include "game/mall/simulation/UIMenu.h"
 #include "game/shop/ShopHud.h"
+#include "game/shop/VideoTemplates.h"
 
 using namespace engine;
 
@@ -240,6 +241,7 @@ GameObject* MallScreen::Build(GameObject* parent) {
     WareHouseBoosters::AddTo(Ui::Pinned("BoostStrip", hud, {0, 1}, {kMargin + 60, -kMargin - 2 * kPillHeight - 60}, {10, 10}), {0, 0});
     BuildBottomBar(hud, screen);
     ShopHud::AddTo(hud, screen);
+    VideoTemplates::AddWatchAd(hud);
     screen->transformFireworksParent = Ref_(Ui::Stretched("Fireworks", root));
     BuildGuides(root, screen);
     if (ScrollRect* scroll = screen->scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0);

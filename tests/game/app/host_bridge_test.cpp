@@ -308,7 +308,7 @@ TEST_F(HostBridgeTest, EachWatchedVideoPaysItsKind) {
          [] { EXPECT_EQ(StoreManagerModel::Instance().GetUnuseStoreManagerCount(), 0) << "sold"; }},
         {VideoResquet::watch_get_coins_booster,
          [] { engine::GameObject::Create("WatchAd")->AddComponent<WatchAd>(); },
-         [] { EXPECT_EQ(WatchAd::Instance()->watchedCount, 1); }},
+         [] { EXPECT_EQ(WatchAd::GettWatchTimes(), 1); }},
         {static_cast<VideoResquet>(14), open(UIPanelType::UICollectMenu),
          [] { EXPECT_EQ(UICollectSuccessful::cashType, 2); }},
         {static_cast<VideoResquet>(16), [] {},

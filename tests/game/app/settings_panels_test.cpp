@@ -246,7 +246,7 @@ TEST_F(SettingsPanelsTest, RateUsHandsThePlayerToTheStoreAndCloses) {
     ASSERT_NE(rate, nullptr);
     EXPECT_TRUE(UIManager::IsShowing(rate));
     RunFor(0.3f);
-    rate->OnButtonRateTaped();
+    rate->OnButton35Taedp();
     EXPECT_EQ(host->codes, std::vector<int>{SystemPorting::ANDROID_MSG_GOTO_RATE});
     RunFor(0.3f);
     EXPECT_FALSE(UIManager::IsShowing(rate));
