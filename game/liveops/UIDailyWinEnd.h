@@ -4,7 +4,5 @@
 // The notice after a won level that a sticker waits on the home map.
 class UIDailyWinEnd : public PanelSingleton<UIDailyWinEnd> {
 public:
-    static constexpr int kNoticeText = 198;
-
     void OnEnter() override;
 };
