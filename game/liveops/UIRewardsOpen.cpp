@@ -15,14 +15,6 @@
 namespace {
 
 constexpr float kGrowSeconds = 0.1f, kTurnSeconds = 0.05f, kSettleSeconds = 0.05f;
-
-const char* ItemName(GameItem item) {
-    static constexpr const char* kNames[] = {"Gems", "Coins", "Lives", "Points", "Turnover", "Add3Cards",
-                                             "AddJoker", "Wild", "Fireworks", "Undo", "Add5Cards"};
-    const int i = static_cast<int>(item);
-    return i >= 0 && i < GameItems::kKinds ? kNames[i] : "?";
-}
-
 } // namespace
 
 engine::Vec2 UIRewardsOpen::SlotOf(int index, int count) {
@@ -44,7 +36,7 @@ void UIRewardsOpen::OnEnter() {
         items.push_back(list.GetItem(i));
         itemsCount.push_back(list.GetItemCount(i));
         itemsUnlimitedSeconds.push_back(list.GetUnlimitedTime(i));
-        engine::Log::Debug(std::string(ItemName(items.back())) + "--" + std::to_string(itemsCount.back()) + "--" +
+        engine::Log::Debug(std::string(GameItems::Name(items.back())) + "--" + std::to_string(itemsCount.back()) + "--" +
                            std::to_string(itemsUnlimitedSeconds.back()) + "------UIRewardsOpen");
     }
     StartCoroutine(OpenSequence());
