@@ -30,6 +30,7 @@
 #include "desktop/MallCheckScene.h"
 #include "desktop/ManagementCheckScene.h"
 #include "desktop/MallMetaCheckScene.h"
+#include "desktop/ShopCheckScene.h"
 #include "desktop/StillScene.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
@@ -163,6 +164,7 @@ void DesktopApp::StartScene() {
     MallCheckScene::Register();
     ManagementCheckScene::Register();
     MallMetaCheckScene::Register();
+    ShopCheckScene::Register();
     TextTableScene::Register();
     PanelCheckScene::Register();
     FarmCheckScene::Register();

@@ -34,6 +34,7 @@ const char* DesktopOptions::Usage() {
            "                       daily_login, daily_win, reward_box, free_gifts,\n"
            "                       booster_wheel, win_moves_wheel, lucky_wheel, free_gift_video,\n"
            "                       farm_offers, farm_login, farm_rain,\n"
+           "                       shop_coins, shop_store, shop_starter, shop_piggy, shop_mall,\n"
            "                       settings, settings_mall, settings_home, language,\n"
            "                       reward, reward_card, toast, finish_home\n"
            "  -h, --help           print this text\n"

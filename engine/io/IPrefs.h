@@ -20,6 +20,9 @@ public:
     virtual void DeleteAll() = 0;
     // Makes every write so far durable now (pause, quit).
     virtual void Flush() = 0;
+    // Makes every write so far survive a killed process now, without the slower work a pause
+    // or quit also does; for the writes that must not wait for the frame's end.
+    virtual void CommitNow() { Flush(); }
 };
 
 } // namespace engine

@@ -39,6 +39,8 @@ public:
 
     // Both IPrefs and IFrameSystem: commit now and checkpoint the log.
     void Flush() override;
+    // Commits the writes so far as one transaction, held or not; no checkpoint.
+    void CommitNow() override { Commit(); }
     // Commits the frame's writes as one transaction (unless held).
     void EndFrame() override;
     // While held, frames end without committing: their writes stay pending

@@ -34,5 +34,5 @@ void PurchaseGrants::Grant(int item) {
     if (!NextPurchase::HasBought()) NextPurchase::SetBought();
     if (entry->confirms) UIManager::Instance().OpenPanel(UIPanelType::UIPurchaseSuccessful);
     if (entry->afterBonus) entry->afterBonus(item);
-    engine::Prefs::Get().Flush();
+    engine::Prefs::Get().CommitNow();
 }

@@ -7,7 +7,7 @@
 void PurchaseLedger::Request(int item) {
     engine::IPrefs& prefs = engine::Prefs::Get();
     prefs.SetInt(Key(item), Pending(item) + 1);
-    prefs.Flush();
+    prefs.CommitNow();
 }
 
 bool PurchaseLedger::Spend(int item) {

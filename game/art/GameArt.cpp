@@ -20,6 +20,7 @@
 #include "game/art/QuestPainter.h"
 #include "game/art/RankPainter.h"
 #include "game/art/ShellIconPainter.h"
+#include "game/art/ShopPainter.h"
 #include "game/art/StationPainter.h"
 #include "game/art/StoryPainter.h"
 #include "game/art/ViewPainter.h"
@@ -51,4 +52,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     RankPainter::Register(registry);
     QuestPainter::Register(registry);
     WheelPainter::Register(registry);
+    ShopPainter::Register(registry);
 }

@@ -27,7 +27,7 @@ using Ui = engine::UiBuilder;
 namespace {
 
 constexpr Vec2 kBody{680, 1180};
-constexpr float kPageWidth = 640, kPageHeight = 1010, kContentHeight = 1980 + DailyRewardTemplates::kGiftRowHeight;
+constexpr float kPageWidth = 640, kPageHeight = 1010, kContentHeight = 2080 + DailyRewardTemplates::kGiftRowHeight;
 constexpr int kTitleText = 339, kOffersText = 201, kChestsText = 283, kIncomeOffer = 101, kIdleOffer = 106;
 constexpr int kGearTitles = 117, kTenGearTitles = 203, kChestNames = 284;
 constexpr int kCoinPacks = 6;
@@ -39,8 +39,8 @@ using Handler = void (UIShopCoins::*)(int);
 constexpr std::array<engine::PaletteRole, 3> kGearTints{engine::PaletteRole::Cash, engine::PaletteRole::BlueGem,
                                                         engine::PaletteRole::Warning};
 
-// Positions on the page, measured down from its top.
-float Down(float fromTop) { return kContentHeight / 2 - fromTop; }
+// Positions on the page, measured down from its top edge (the page's pivot).
+float Down(float fromTop) { return -fromTop; }
 
 std::function<void()> Tap(UIShopCoins& panel, Handler handler, int arg) {
     Ref<UIShopCoins> owner(&panel);
@@ -65,7 +65,7 @@ void Header(GameObject* page, int textId, float fromTop) {
 void BuildCoinPacks(UIShopCoins& panel, GameObject* page) {
     Header(page, kTitleText, 40);
     for (int i = 0; i < kCoinPacks; ++i) {
-        const Vec2 pos{(static_cast<float>(i % 3) - 1) * 210, Down(180 + static_cast<float>(i / 3) * 220)};
+        const Vec2 pos{(static_cast<float>(i % 3) - 1) * 210, Down(180 + static_cast<float>(i / 3) * 215)};
         GameObject* cell = ShopParts::Cell(page, "CoinPack" + std::to_string(i), pos, {196, 206});
         Ui::Sprite("icon_coin", cell, {0, 48}, {84 + 6.0f * static_cast<float>(i), 84 + 6.0f * static_cast<float>(i)}, "Icon")
             ->SetRaycastTarget(false);
@@ -88,13 +88,13 @@ GameObject* OfferCell(UIShopCoins& panel, GameObject* page, const std::string& n
 }
 
 void BuildOffers(UIShopCoins& panel, GameObject* page) {
-    Header(page, kOffersText, 490);
+    Header(page, kOffersText, 535);
     panel.obj2xIncome = Ref<GameObject>(
-        OfferCell(panel, page, "Income2x", {-160, Down(630)}, kIncomeOffer, &UIShopCoins::OnButtonIncomeOfferTaped));
+        OfferCell(panel, page, "Income2x", {-160, Down(665)}, kIncomeOffer, &UIShopCoins::OnButtonIncomeOfferTaped));
     panel.obj2xIdle = Ref<GameObject>(
-        OfferCell(panel, page, "Idle2x", {160, Down(630)}, kIdleOffer, &UIShopCoins::OnButtonIdeCashOfferTaped));
-    DeliveryWidgetTemplate::BuildDaily(page, {-160, Down(860)}, Tap(panel, &UIShopCoins::OnButtonDailyDeliveryTaped));
-    DeliveryWidgetTemplate::BuildPremium(page, {160, Down(860)}, Tap(panel, &UIShopCoins::OnButtonPremiumDeliberyTaped));
+        OfferCell(panel, page, "Idle2x", {160, Down(665)}, kIdleOffer, &UIShopCoins::OnButtonIdeCashOfferTaped));
+    DeliveryWidgetTemplate::BuildDaily(page, {-160, Down(895)}, Tap(panel, &UIShopCoins::OnButtonDailyDeliveryTaped));
+    DeliveryWidgetTemplate::BuildPremium(page, {160, Down(895)}, Tap(panel, &UIShopCoins::OnButtonPremiumDeliberyTaped));
 }
 
 void BuildGearSlot(UIShopCoins& panel, GameObject* section, int slot, Vec2 pos) {
@@ -124,7 +124,7 @@ void BuildGearSlot(UIShopCoins& panel, GameObject* section, int slot, Vec2 pos) 
 }
 
 void BuildGears(UIShopCoins& panel, GameObject* page) {
-    GameObject* section = Ui::Box("SkillPoints", page, {0, Down(1280)}, {kPageWidth, 720});
+    GameObject* section = Ui::Box("SkillPoints", page, {0, Down(1370)}, {kPageWidth, 720});
     panel.objSkillPoints = Ref<GameObject>(section);
     ShopParts::Caption(section, MultiLanguage::GetLanguageStringById(kGearTitles), {0, 320}, {560, 56}, Text::kTitleSize);
     for (int slot = 0; slot < CoinShopPrices::kGearSlots; ++slot)
@@ -132,10 +132,10 @@ void BuildGears(UIShopCoins& panel, GameObject* page) {
 }
 
 void BuildChests(UIShopCoins& panel, GameObject* page) {
-    Header(page, kChestsText, 1690);
+    Header(page, kChestsText, 1765);
     for (int i = 0; i < CoinShopPrices::kChestSlots; ++i) {
         GameObject* cell = ShopParts::Cell(page, "Chest" + std::to_string(i),
-                                           {(static_cast<float>(i) - 1.5f) * 156, Down(1840)}, {148, 230});
+                                           {(static_cast<float>(i) - 1.5f) * 156, Down(1915)}, {148, 230});
         ChestPicture::Apply(Ui::Sprite("icon_chest", cell, {0, 52}, {96, 96}, "Chest"), static_cast<ChestType>(i + 1));
         PanelTemplate::IconButton(cell, "icon_help", {50, 88}, {44, 44}, Tap(panel, &UIShopCoins::OnButtonChestInfoTaped, i))
             ->gameObject()
@@ -159,7 +159,7 @@ void Build(UIShopCoins& panel) {
     BuildOffers(panel, page);
     BuildGears(panel, page);
     BuildChests(panel, page);
-    DailyRewardTemplates::GiftRow(page, {0, Down(1980 + DailyRewardTemplates::kGiftRowHeight / 2)});
+    DailyRewardTemplates::GiftRow(page, {0, Down(2080 + DailyRewardTemplates::kGiftRowHeight / 2)});
 }
 
 } // namespace

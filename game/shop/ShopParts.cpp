@@ -63,6 +63,7 @@ GameObject* ShopParts::ScrollPage(GameObject* parent, Vec2 pos, Vec2 size, float
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    scroll->SetVerticalNormalizedPosition(1);
     return content;
 }
 

@@ -238,6 +238,24 @@ TEST(Window, TheJackpotBoardDrawsItsFieldWithTheBallFalling) {
     EXPECT_GT(drop.g, drop.r + 0.2f) << "the green Drop button";
 }
 
+// The shop's check screens draw their panels: the coin shop's first pack and the offers' buy
+// buttons green, the full piggy pink above its button, the gem store's groups all shown.
+TEST(Window, TheShopPanelsDrawTheirBuyButtons) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    struct Case { const char* scene; float x, y; };
+    for (const Case c : {Case{"shop_coins", -155, 205}, Case{"shop_starter", 100, -300}, Case{"shop_piggy", 100, -350},
+                         Case{"shop_store", 55, 240}}) {
+        const engine::PixelCanvas img = ShotOf(std::string("--frames 90 --scene ") + c.scene, c.scene);
+        ASSERT_GT(img.width(), 100) << c.scene;
+        EXPECT_GT(ColoursOf(img), 50u) << c.scene;
+        const engine::Color button = At(img, c.x, c.y);
+        EXPECT_GT(button.g, button.r + 0.2f) << c.scene;
+        EXPECT_GT(button.g, button.b + 0.2f) << c.scene;
+    }
+    const engine::Color pig = At(ShotOf("--frames 90 --scene shop_piggy", "shop_piggy"), 0, 170);
+    EXPECT_GT(pig.r, pig.g + 0.2f) << "the piggy";
+}
+
 struct GameRun {
     int code = -1;
     std::string output;
