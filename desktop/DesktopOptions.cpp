@@ -33,7 +33,7 @@ const char* DesktopOptions::Usage() {
            "                       chest_cards, level_chest, treasure_box, up_to_the_sky,\n"
            "                       daily_login, daily_win, reward_box, free_gifts,\n"
            "                       booster_wheel, win_moves_wheel, lucky_wheel, free_gift_video,\n"
-           "                       farm_offers, farm_login, farm_rain,\n"
+           "                       farm_offers, farm_login, farm_rain, idle_seeds,\n"
            "                       shop_coins, shop_store, shop_starter, shop_piggy, shop_mall,\n"
            "                       settings, settings_mall, settings_home, language,\n"
            "                       reward, reward_card, toast, finish_home\n"

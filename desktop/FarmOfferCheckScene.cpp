@@ -1,6 +1,7 @@
 #include "desktop/FarmOfferCheckScene.h"
 
 #include "desktop/PanelCheckScene.h"
+#include "engine/io/Prefs.h"
 #include "game/app/GameClock.h"
 #include "game/app/TickPrefs.h"
 #include "game/app/TimeManager.h"
@@ -9,13 +10,14 @@
 #include "game/farm/AllPacksModel.h"
 #include "game/farm/DailyLoginFarmModel.h"
 #include "game/farm/RainItem.h"
+#include "game/farm/UIIdleSeeds.h"
 #include "game/farm/VideoDoubleModelFarm.h"
-#include "engine/io/Prefs.h"
 
 namespace {
 
 constexpr int kOpenLevels = 12;
 constexpr double kRainSeconds = 6 * 3600 + 25 * 60;
+constexpr int kIdleSeconds = 3 * 3600 + 20 * 60;
 
 // Twelve levels in, three login days claimed (the last one yesterday), rain for a while.
 void Player() {
@@ -55,6 +57,17 @@ void FarmOfferCheckScene::Register() {
             engine::Prefs::Get().SetInt(RainItem::kGuideKey, 1);
         },
         Player);
-    PanelCheckScene::RegisterOnTheHomeView("farm_login", [] { Open(UIPanelType::UIDailyLoginFarm); }, Player);
-    PanelCheckScene::RegisterOnTheHomeView("farm_rain", [] { Open(UIPanelType::UIMakeItRain); }, Player);
+    PanelCheckScene::RegisterOnTheHomeView(
+        "farm_login", [] { Open(UIPanelType::UIDailyLoginFarm); }, Player);
+    PanelCheckScene::RegisterOnTheHomeView(
+        "farm_rain", [] { Open(UIPanelType::UIMakeItRain); }, Player);
+    // The idle seeds are a developer's panel: the game itself has no way to it.
+    PanelCheckScene::RegisterOnTheHomeView(
+        "idle_seeds",
+        [] {
+            UIIdleSeeds::idleSeeds = BigNum(12300);
+            UIIdleSeeds::totolSeconds = kIdleSeconds;
+            Open(UIPanelType::UIIdleSeeds);
+        },
+        Player);
 }
