@@ -15,6 +15,7 @@
 #include "game/app/UIRootView.h"
 #include "game/app/ViewWidgets.h"
 #include "game/cardgame/board/ViewSolitaireMatchTemplate.h"
+#include "game/shop/AdManager.h"
 
 using engine::GameObject;
 
@@ -45,6 +46,7 @@ void GameScenes::BuildGame() {
     manager->objSceneChange = engine::Resources::Instantiate(CurtainTemplate::kPath)->ref();
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("GameManagerSolitaire")->AddComponent<RovuvazodOdudiRuzo::GameManager>();
+    GameObject::Create("AdManager")->AddComponent<AdManager>();
 }
 
 void GameScenes::BuildMenu() {

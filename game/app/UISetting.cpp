@@ -21,8 +21,9 @@ void UISetting::RefreshContent() {
 // Every fill moves the banner on by one advert.
 void UISetting::FillBanner() {
     engine::GameObject* banner = leftAd.Get();
-    const int loaded = static_cast<int>(AdManager::leftAdSprite.size());
-    if (!AdManager::isLeftLoaded || loaded == 0) {
+    const AdManager* ads = AdManager::Instance();
+    const int loaded = ads ? static_cast<int>(ads->leftAdSprite.size()) : 0;
+    if (!ads || !ads->isLeftLoaded || loaded == 0) {
         if (banner) banner->SetActive(false);
         m_shownAd = -1;
         return;
@@ -30,7 +31,7 @@ void UISetting::FillBanner() {
     if (banner) banner->SetActive(true);
     m_shownAd = adIndex % loaded;
     if (engine::Image* image = leftAdImage.Get())
-        image->SetSprite(AdManager::leftAdSprite[static_cast<size_t>(m_shownAd)]);
+        image->SetSprite(ads->leftAdSprite[static_cast<size_t>(m_shownAd)]);
     ++adIndex;
 }
 
@@ -41,9 +42,10 @@ void UISetting::OnButtonRemoveAdsTadped() {
 
 void UISetting::OnButtonPlayGameTadped() {
     UISound::ButtonTaped();
-    if (m_shownAd < 0 || m_shownAd >= static_cast<int>(AdManager::leftAdUrl.size())) {
+    const AdManager* ads = AdManager::Instance();
+    if (!ads || m_shownAd < 0 || m_shownAd >= static_cast<int>(ads->leftAdUrl.size())) {
         engine::Log::Info("The banner shows no advert with a store link");
         return;
     }
-    engine::Platform::OpenUrl(AdManager::leftAdUrl[static_cast<size_t>(m_shownAd)]);
+    engine::Platform::OpenUrl(ads->leftAdUrl[static_cast<size_t>(m_shownAd)]);
 }

@@ -67,9 +67,10 @@ protected:
         return n;
     }
     static void LoadBannerAds() {
-        AdManager::isLeftLoaded = true;
-        AdManager::leftAdSprite = {"ad_a", "ad_b"};
-        AdManager::leftAdUrl = {"https://games.test/a", "https://games.test/b"};
+        auto* ads = engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+        ads->isLeftLoaded = true;
+        ads->leftAdSprite = {"ad_a", "ad_b"};
+        ads->leftAdUrl = {"https://games.test/a", "https://games.test/b"};
     }
 
     std::shared_ptr<engine::NullAudio> audio;
