@@ -41,7 +41,7 @@ void RecordWriter::Drain() {
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();
-        Files::WriteAtomicAt(job.path, job.bytes);
+        if (!Files::WriteAtomicAt(job.path, job.bytes)) m_failures.fetch_add(1, std::memory_order_release);
         lock.lock();
     }
     m_running = false;

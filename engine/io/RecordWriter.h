@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -24,6 +25,10 @@ public:
     void Submit(std::filesystem::path path, std::vector<uint8_t> bytes);
     // Returns once every write submitted so far is on disk (or has failed).
     void Wait();
+    // How many writes have failed since the process started. A caller that must know whether
+    // its own writes landed compares it before they are submitted and after Wait(); a failure
+    // of someone else's write in between reads as one of its own, which errs on the safe side.
+    uint64_t Failures() const { return m_failures.load(std::memory_order_acquire); }
 
     void Flush() override { Wait(); }
     void Reset() override { Wait(); }
@@ -43,6 +48,7 @@ private:
     std::deque<Job> m_jobs;
     // Between a job's removal from the queue and the end of its write.
     bool m_running = false;
+    std::atomic<uint64_t> m_failures{0};
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/io/NrbfClass.h"
 #include "engine/io/NrbfList.h"
 #include "engine/io/NrbfType.h"
+#include "engine/io/RecordWriter.h"
 #include "engine/platform/Random.h"
 #include "game/mall/management/ChestTips.h"
 #include "game/mall/management/CollectibleModel.h"
@@ -95,12 +96,25 @@ struct Opening {
     std::vector<Worker> workers;  // every granted worker as it stands after it
 };
 
-void Apply(const Opening& o) {
-    for (const Worker& w : o.workers) CollectibleModel::WorkManSerialize(w, w.type, w.color, w.index);
-    ChestModel::ChestListSerialize(o.type, o.chests);
+// The record goes only once every file it names is on the disk: a write that failed (a full
+// disk) leaves it for the next try, which writes the same files again.
+bool Apply(const Opening& o) {
+    engine::RecordWriter& writer = engine::RecordWriter::Get();
+    const uint64_t failedBefore = writer.Failures();
+    bool written = true;
+    for (const Worker& w : o.workers) written &= CollectibleModel::WorkManSerialize(w, w.type, w.color, w.index);
+    written &= ChestModel::ChestListSerialize(o.type, o.chests);
+    writer.Wait();
+    if (!written || writer.Failures() != failedBefore) {
+        engine::Log::Error("Chest opening could not be saved whole; its record is kept and it is finished later");
+        return false;
+    }
     engine::Files::Delete(ChestModel::kOpeningFile);
+    return true;
 }
 
+// Written in place, not queued: what follows may only start once the record is known to be
+// on the disk.
 bool WriteOpening(const Opening& o) {
     engine::NrbfRecord r(OpeningClass());
     r.Set("type", static_cast<int>(o.type));
@@ -108,7 +122,7 @@ bool WriteOpening(const Opening& o) {
     engine::NrbfList workers(NrbfType::Record(Worker::RecordClass()));
     for (const Worker& w : o.workers) workers.Add(engine::NrbfValue(w.ToRecord()));
     r.Set("workers", engine::NrbfValue(std::move(workers)));
-    return engine::Nrbf::WriteFileQueued(ChestModel::kOpeningFile, engine::NrbfValue(std::move(r)));
+    return engine::Nrbf::WriteFile(ChestModel::kOpeningFile, engine::NrbfValue(std::move(r)));
 }
 
 std::optional<Opening> ReadOpening() {
@@ -129,6 +143,24 @@ std::optional<Opening> ReadOpening() {
     for (const engine::NrbfValue& item : workers->Items())
         if (const engine::NrbfRecord* w = item.AsRecord()) o.workers.push_back(Worker::FromRecord(*w));
     return o;
+}
+
+enum class Finish { Nothing, Done, Failed };
+
+Finish FinishPending() {
+    const std::optional<Opening> o = ReadOpening();
+    if (!o) return Finish::Nothing;
+    engine::Log::Info("Finishing a chest opening that was interrupted");
+    return Apply(*o) ? Finish::Done : Finish::Failed;
+}
+
+// While an opening is not yet saved whole its record is the truth: the kind's file may still
+// hold the chest that was opened.
+std::optional<std::vector<Chest>> PendingList(ChestType type) {
+    if (!engine::Files::Exists(ChestModel::kOpeningFile)) return std::nullopt;
+    std::optional<Opening> o = ReadOpening();
+    if (!o || o->type != type) return std::nullopt;
+    return std::move(o->chests);
 }
 
 } // namespace
@@ -207,7 +239,8 @@ bool ChestModel::ChestListSerialize(ChestType type, const std::vector<Chest>& ch
 }
 
 std::optional<std::vector<Chest>> ChestModel::GetChestList(ChestType type) {
-    std::optional<std::vector<Chest>> read = ChestListReserialize(type);
+    std::optional<std::vector<Chest>> read = PendingList(type);
+    if (!read) read = ChestListReserialize(type);
     lists[static_cast<size_t>(type)] = read ? *read : std::vector<Chest>{};
     return read;
 }
@@ -250,6 +283,13 @@ bool ChestModel::RemoveChestFromList(ChestType type, int index) {
 
 std::optional<ChestModel::Opened> ChestModel::OpenFirstChest(ChestType type) {
     if (!IsChestType(static_cast<int>(type))) return std::nullopt;
+    // A new record would replace one not yet saved whole, and with it the workers only it holds.
+    const Finish earlier = FinishPending();
+    if (earlier == Finish::Failed) {
+        engine::Log::Error("An earlier chest opening is still not saved; no other chest opens until it is");
+        return std::nullopt;
+    }
+    if (earlier == Finish::Done) Changed();
     std::vector<Chest> chests = GetChestList(type).value_or(std::vector<Chest>{});
     if (chests.empty()) return std::nullopt;
     Opened opened{chests.front(), {}};
@@ -277,16 +317,14 @@ std::optional<ChestModel::Opened> ChestModel::OpenFirstChest(ChestType type) {
         engine::Log::Error("Chest opening could not be recorded; the chest stays closed");
         return std::nullopt;
     }
+    // Recorded is granted: what did not reach the disk yet is finished from the record.
     Apply(o);
     Changed();
     return opened;
 }
 
 bool ChestModel::FinishPendingOpen() {
-    const std::optional<Opening> o = ReadOpening();
-    if (!o) return false;
-    engine::Log::Info("Finishing a chest opening that was interrupted");
-    Apply(*o);
+    if (FinishPending() == Finish::Nothing) return false;
     if (HasInstance()) Instance().Changed();
     return true;
 }

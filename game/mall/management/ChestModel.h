@@ -16,7 +16,8 @@
 // without the chest and every granted worker's new record) is written first as one opening
 // record, then applied, then the record goes. A kill in between leaves the record, and the
 // next start applies it again, which writes the same files once more: nothing twice, nothing
-// lost.
+// lost. A write that fails (a full disk) leaves the record too: until it is applied whole, the
+// kind's list reads from it and no other chest opens.
 class ChestModel : public BaseSingleton<ChestModel> {
 public:
     static constexpr std::array<int, kChestTypeCount> cardsCount = {1, 20, 40, 100, 200};

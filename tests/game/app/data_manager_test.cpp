@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
-#include <sys/resource.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/FakeDeviceClock.h"
 #include "engine/platform/Random.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 #include "game/app/AudioManager.h"
 #include "game/app/CoinShopLink.h"
@@ -186,29 +185,9 @@ TEST_F(DataManagerTest, AFirstRunKilledAfterAnyStepIsCompletedByTheNextStart) {
     }
 }
 
-// No file of this process may grow while it lives: every record file write fails, also for root.
-class NoFileWrites {
-public:
-    NoFileWrites() {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_old;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileWrites() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
-
 TEST_F(DataManagerTest, AFirstRunWhoseRostersCannotBeWrittenIsNotMarkedDoneAndTheNextStartFinishesIt) {
     {
-        NoFileWrites full;
+        qvtest::FullDisk full;
         DataManager::Instance();
     }
     EXPECT_FALSE(prefs->HasKey("has_run"));

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/io/RecordWriter.h"
 #include "engine/platform/Random.h"
 #include "game/mall/management/ChestModel.h"
 #include "game/mall/management/ChestTips.h"
 #include "game/mall/management/CollectibleModel.h"
+#include "game/app/SingletonRegistry.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -149,6 +153,55 @@ TEST_F(ChestModelTest, OpeningGrantsEveryGroupAndRemovesTheChestTogether) {
         }
     EXPECT_EQ(collected, chest.TotalCards() + 3) << "plus each kind's first worker";
     EXPECT_FALSE(Model().OpenFirstChest(ChestType::Legendary)) << "nothing left to open";
+}
+
+// Every fragment the chests brought, wherever it is: with a worker (spent on its levels or
+// collected since) or still in a chest.
+int Holdings() {
+    int held = 0;
+    for (int type = 0; type < CollectibleModel::kKinds; ++type)
+        for (int slot = 0; slot < CollectibleModel::kSlots; ++slot) {
+            const std::optional<Worker> w = CollectibleModel::GetWorkerAt(type, slot);
+            if (!w) continue;
+            held += w->currentFragmentCount;
+            for (int l = 0; l < w->level; ++l) held += CollectibleModel::workerLevelUpFragments[w->color][l];
+        }
+    for (int k = 0; k < kChestTypeCount; ++k)
+        for (const Chest& c : ChestModel::Instance().GetChestList(static_cast<ChestType>(k)).value_or(std::vector<Chest>{}))
+            held += c.TotalCards();
+    return held;
+}
+
+// The disk fills up after each number of files an opening writes (its record, its workers, its
+// list, then the next opening's record) and a second tap comes while it is full; the game sees
+// no fragment lost or doubled meanwhile, and the next start, with room again, saves the
+// opening whole.
+TEST_F(ChestModelTest, AnOpeningTheDiskCannotTakeWholeLosesAndDoublesNothing) {
+    CollectibleModel::InitOnce();
+    Model().AddChests(ChestType::Epic, 2);
+    const int total = Holdings();
+    // Each round starts from these files: the set-up's syncs are slow on a real disk.
+    qvtest::TempDir saved;
+    engine::RecordWriter::Get().Wait();
+    std::filesystem::copy(userData.path(), saved.path(), std::filesystem::copy_options::recursive);
+    for (int filesLeft = 0; filesLeft <= 9; ++filesLeft) {
+        SCOPED_TRACE("files written before the disk is full: " + std::to_string(filesLeft));
+        FreshProcess();
+        std::filesystem::copy(saved.path(), userData.path(), std::filesystem::copy_options::recursive);
+        {
+            qvtest::FullDisk full(filesLeft);
+            for (int tap = 0; tap < 2; ++tap) {
+                Model().OpenFirstChest(ChestType::Epic);
+                ASSERT_EQ(Holdings(), total) << "tap " << tap << "\n" << log.All();
+            }
+        }
+        SingletonRegistry::ResetAll();
+        ChestModel::FinishPendingOpen();
+        EXPECT_FALSE(engine::Files::Exists(ChestModel::kOpeningFile));
+        EXPECT_EQ(Holdings(), total) << log.All();
+        SingletonRegistry::ResetAll();
+        EXPECT_EQ(Holdings(), total) << "as read back from the disk";
+    }
 }
 
 TEST_F(ChestModelTest, UnreadableChestFileIsKeptAsideNotOverwritten) {
