@@ -131,9 +131,10 @@ JackpotModle::DropResult JackpotModle::Drop() {
     const bool free = GetFreeCount() > 0;
     if (!free && DataManager::Instance().GetCoinsCount() < dropGold) return DropResult::NeedCoins;
     SetJackpotDropCount(1);
+    // In the same frame as the payment, so both reach the disk in one commit.
+    Prefs().SetInt(kDropInFlightKey, free ? kPaidFree : kPaidCoins);
     if (free) ChangeFreeCount(-1);
     else DataManager::Instance().ChangeCoinsCount(-dropGold);
-    dropWasFree = free;
     SetJackpotType(JackpotType::Playing);
     return DropResult::Dropped;
 }
@@ -142,6 +143,7 @@ JackpotPrize JackpotModle::SlotHit(BonusType bonus) {
     if (jackpotType != JackpotType::Playing) return {};
     bonusType = bonus;
     ChangeJackpotBonusType(bonus);
+    Prefs().DeleteKey(kDropInFlightKey);
     lastPrize = GrantBonus(bonus);
     SetJackpotType(JackpotType::End);
     return lastPrize;
@@ -150,9 +152,23 @@ JackpotPrize JackpotModle::SlotHit(BonusType bonus) {
 void JackpotModle::RefundDrop() {
     if (jackpotType != JackpotType::Playing) return;
     engine::Log::Warning("Jackpot ball reached no slot; its drop is given back");
-    if (dropWasFree) ChangeFreeCount(1);
-    else DataManager::Instance().ChangeCoinsCount(dropGold);
+    GiveBack();
     SetJackpotType(JackpotType::Loading);
+}
+
+void JackpotModle::GiveBackCutShortDrop() {
+    // A ball of this run is still falling and settles itself.
+    if (jackpotType == JackpotType::Playing || !Prefs().HasKey(kDropInFlightKey)) return;
+    engine::Log::Info("Jackpot drop of an earlier run never landed; it is given back");
+    GiveBack();
+}
+
+void JackpotModle::GiveBack() {
+    const int paid = Prefs().GetInt(kDropInFlightKey, 0);
+    Prefs().DeleteKey(kDropInFlightKey);
+    if (paid == kPaidFree) ChangeFreeCount(1);
+    else if (paid == kPaidCoins) DataManager::Instance().ChangeCoinsCount(dropGold);
+    else engine::Log::Warning("Jackpot drop paid in an unknown way (" + std::to_string(paid) + "); nothing given back");
 }
 
 JackpotPrize JackpotModle::GrantBonus(BonusType bonus) {

@@ -14,7 +14,9 @@
 // cooldown, and the made-up previous winner the board congratulates.
 //
 // A drop is paid when it starts and settled exactly once: by the slot it hits (which pays the
-// slot's prize) or by a refund when it reaches none. The like cooldown runs on the game clock
+// slot's prize) or by a refund when it reaches none. How it was paid is stored with the payment
+// and taken with the settlement, so a game killed while the ball falls gives the drop back at
+// its next start. The like cooldown runs on the game clock
 // as one stamp, so a new year or a device clock moved by hand neither ends nor stretches it.
 class JackpotModle : public BaseSingleton<JackpotModle> {
 public:
@@ -31,6 +33,9 @@ public:
     static constexpr const char* kWinnerNameKey = "JackpotPreviousWinnerName";
     static constexpr const char* kWinnerHourKey = "JackpotWinnerTimeHour";
     static constexpr const char* kWinnerMinuteKey = "JackpotWinnerTimeMinute";
+    // How the drop in the air was paid: kPaidFree or kPaidCoins; absent while none falls.
+    static constexpr const char* kDropInFlightKey = "JackpotDropInFlight";
+    static constexpr int kPaidFree = 1, kPaidCoins = 2;
 
     static constexpr int validLevelCount = 10;
     static constexpr int dropGold = 70;
@@ -97,6 +102,8 @@ public:
     JackpotPrize SlotHit(BonusType bonus);
     // The ball reached no slot: its drop is given back and the board is ready again.
     void RefundDrop();
+    // Gives back a drop an earlier run paid for and never settled (killed while the ball fell).
+    void GiveBackCutShortDrop();
     // The prize table: grants `bonus` and says how the pop-up announces it.
     static JackpotPrize GrantBonus(BonusType bonus);
 
@@ -127,8 +134,7 @@ public:
 
 private:
     void DrawWinner(int iconCount);
+    void GiveBack();
 
     JackpotType jackpotType = JackpotType::End;
-    // How the drop in the air was paid, for its refund.
-    bool dropWasFree = false;
 };

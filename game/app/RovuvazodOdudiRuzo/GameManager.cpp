@@ -7,6 +7,7 @@
 #include "game/app/SystemNotify.h"
 #include "game/app/TimeManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/liveops/JackpotModle.h"
 #include "game/liveops/WheelPrize.h"
 
 namespace RovuvazodOdudiRuzo {
@@ -22,6 +23,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (DataManager::Instance().StartTimes() == 1) LevelDataManager::Instance().SetCurrentLevel(1);
     WheelPrize::PayCutShortSpins();
+    JackpotModle::Instance().GiveBackCutShortDrop();
     if (BottomViewsManager* views = BottomViewsManager::Instance()) views->InitView(BottomViewType::ViewIdleLumvo);
 }
 

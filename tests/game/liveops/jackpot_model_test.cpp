@@ -8,6 +8,7 @@
 #include "engine/platform/FakeDeviceClock.h"
 #include "game/app/DataManager.h"
 #include "game/app/DateTime.h"
+#include "game/app/SingletonRegistry.h"
 #include "game/app/TickPrefs.h"
 #include "game/app/TimeManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
@@ -180,6 +181,39 @@ TEST_F(JackpotModelTest, EachDropIsSettledOnceByItsFirstSlotOrByARefund) {
         EXPECT_EQ(Coins(), c.coinsAfter);
         EXPECT_EQ(Model().GetJackpotType(), JackpotType::Loading);
         EXPECT_FALSE(Model().SlotHit(BonusType::Jackpot).granted) << "a slot after the refund";
+    }
+}
+
+// The game killed while the ball falls: the next start (a fresh model on the same store) gives
+// the drop back once, and a drop that landed owes nothing.
+TEST_F(JackpotModelTest, ADropCutShortByAKillIsGivenBackOnceAtTheNextStart) {
+    struct Case {
+        const char* name;
+        int free;
+        bool landed;
+        int freeAfter, coinsAfter;
+    };
+    const Case cases[] = {
+        {"paid in coins", 0, false, 0, 100},
+        {"paid with a free drop", 1, false, 1, 100},
+        {"landed on 56 coins", 0, true, 0, 100 - 70 + 56},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFree(c.free);
+        SetCoins(100);
+        Model().SetJackpotType(JackpotType::Loading);
+        ASSERT_EQ(Model().Drop(), JackpotModle::DropResult::Dropped);
+        if (c.landed) Model().SlotHit(BonusType::Unusual);
+        const int coinsNow = Coins(), freeNow = Model().GetFreeCount();
+        Model().GiveBackCutShortDrop();
+        EXPECT_TRUE(Coins() == coinsNow && Model().GetFreeCount() == freeNow) << "a ball of this run settles itself";
+        SingletonRegistry::ResetAll();
+        Model().GiveBackCutShortDrop();
+        Model().GiveBackCutShortDrop();
+        EXPECT_EQ(Model().GetFreeCount(), c.freeAfter);
+        EXPECT_EQ(Coins(), c.coinsAfter);
+        EXPECT_FALSE(Prefs().HasKey(JackpotModle::kDropInFlightKey));
     }
 }
 
