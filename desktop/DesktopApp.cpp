@@ -30,6 +30,7 @@
 #include "desktop/MallCheckScene.h"
 #include "desktop/ManagementCheckScene.h"
 #include "desktop/MallMetaCheckScene.h"
+#include "desktop/ScratchDataFolder.h"
 #include "desktop/ShopCheckScene.h"
 #include "desktop/StillScene.h"
 #include "desktop/TestScene.h"
@@ -306,6 +307,8 @@ bool DesktopApp::CheckStartUp() {
         }
     }
     if (!m_opt.dataDir.empty()) engine::Paths::SetPersistentDataPath(m_opt.dataDir);
+    else if (!m_opt.scene.empty() && !ScratchDataFolder::IsGameScene(m_opt.scene) && !ScratchDataFolder::UseFor(m_opt.scene))
+        return false;
     if (std::string problem = engine::Paths::FolderProblem(); !problem.empty()) {
         Log::Error("cannot keep the game's data in " + engine::Paths::PersistentDataPathUnchecked().string() + ": " +
                    problem + " (choose another folder with --data-dir)");

@@ -26,7 +26,7 @@
 namespace qvtest {
 
 struct ChildGame {
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;  // empty: the default folder, as with no --data-dir
     long frames = 30;
     // Runs in the child before the game starts (install a hook, drop rights, ...).
     std::function<void()> before;
@@ -34,6 +34,7 @@ struct ChildGame {
     std::function<void(const std::string&)> onLine;
     // Runs in the child once, at the end of the game's first frame (what a screen would do).
     std::function<void()> inGame;
+    std::string scene;  // empty: the game's start
 };
 
 // Calls the action once, when the first frame ends.
@@ -82,6 +83,7 @@ inline ChildEnd RunGameInChild(const ChildGame& game, std::chrono::seconds deadl
         DesktopOptions o;
         o.headless = true;
         o.dataDir = game.dataDir.string();
+        o.scene = game.scene;
         o.frames = game.frames;
         FirstFrameAction inGame(game.inGame);
         if (game.inGame) engine::Engine::Get().AddSystem(&inGame);

@@ -160,7 +160,7 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
     const fs::path data = dir.path() / "data", assets = dir.path() / "assets";
     fs::create_directories(assets);
     // Long enough to reach the home view, so both runs write the same keys.
-    const qvtest::ChildEnd saving = qvtest::RunGameInChild({data, 120, {}, {}, {}});
+    const qvtest::ChildEnd saving = qvtest::RunGameInChild({data, 120, {}, {}, {}, {}});
     ASSERT_TRUE(saving.exited && saving.code == 0) << saving.log;
     const SavedState saved = SavedState::Of(data);
     ASSERT_EQ(saved.prefs.count("has_run"), 1u) << saved;
@@ -172,7 +172,7 @@ TEST_P(HostileFiles, TheGameRunsAndKeepsWhatWasSaved) {
         ASSERT_TRUE(other->Held());
     }
     int lockReports = 0;
-    qvtest::ChildGame game{data, 120, nullptr, nullptr, h.inGame};
+    qvtest::ChildGame game{data, 120, nullptr, nullptr, h.inGame, {}};
     if (h.before) game.before = [b = h.before, assets] { b(assets); };
     game.onLine = [&](const std::string& line) {
         if (line.find("cannot save preferences yet") == std::string::npos) return;
