@@ -142,6 +142,9 @@ TEST_F(WheelPanelsTest, AfterFiveCardsTheWinMovesLabelFollowsTheModelAndTheNextS
     SeedNextSector(WinMovesWheelModel::IsPlayOn);
     wheel->OnButtonSpinTaped();
     EXPECT_EQ(Coins(), 500) << "the first spin is free";
+    Frames(5);
+    ASSERT_TRUE(wheel->Spinning());
+    EXPECT_TRUE(Showing(wheel->objSpinFree)) << "while it turns the label is the one the spin was tapped under";
     SpinOut(*wheel);
     EXPECT_TRUE(Showing(wheel->objPlayOn));
     EXPECT_TRUE(wheel->buttonSpin->IsInteractable());
