@@ -11,6 +11,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SqlitePrefs.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 using engine::IPrefs;
@@ -246,6 +247,31 @@ TEST_F(SqlitePrefsTest, AHeldLockDelaysTheWritesWithoutLosingThem) {
     engine::Engine::Get().Tick(1.0f / 60);
     EXPECT_EQ(p.PendingChanges(), 0u);
     EXPECT_EQ(SqlitePrefs(file).GetInt("frame"), 4);
+}
+
+// The disk fills up: each frame's commit fails whole, the store goes on serving what was
+// written, says so once, and the first frame with room again saves every change together.
+TEST_F(SqlitePrefsTest, AFullDiskDelaysTheWritesWithoutLosingOrSplittingThem) {
+    SqlitePrefs p(file);
+    p.SetInt("coins", 1);
+    engine::Engine::Get().Tick(1.0f / 60);
+    qvtest::LogCapture log{engine::LogLevel::Error};
+    {
+        qvtest::FullDisk full;
+        for (int frame = 0; frame < 3; ++frame) {
+            p.SetInt("coins", 2 + frame);
+            p.SetInt("chest_opened", 1);
+            engine::Engine::Get().Tick(1.0f / 60);
+        }
+        EXPECT_EQ(p.PendingChanges(), 2u);
+        EXPECT_EQ(p.GetInt("coins"), 4);
+    }
+    EXPECT_EQ(log.CountWith({"cannot save preferences yet"}), 1) << log.All();
+    engine::Engine::Get().Tick(1.0f / 60);
+    EXPECT_EQ(p.PendingChanges(), 0u);
+    SqlitePrefs reopened(file);
+    EXPECT_EQ(reopened.GetInt("coins"), 4);
+    EXPECT_EQ(reopened.GetInt("chest_opened"), 1);
 }
 
 // The file turns unusable while the game runs (here its table is replaced by
