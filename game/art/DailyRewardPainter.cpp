@@ -8,6 +8,7 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
+#include "game/art/IconBody.h"
 #include "game/art/IconGrid.h"
 
 using namespace engine;
@@ -17,8 +18,7 @@ Color Of(PaletteRole r) { return Palette::Of(r); }
 
 template <class F>
 void Shape(PixelCanvas& c, const IconGrid& g, const F& sdf, Color body) {
-    SpritePainter::Outlined(c, sdf, Paint::Vertical(SpritePainter::Lighter(body, 0.3f), body, g.Y(4), g.Y(60)),
-                            SpritePainter::Darker(body, 0.45f), g.Outline());
+    IconBody::Fill(c, g, sdf, body);
 }
 
 void Ribbon(PixelCanvas& c, const IconGrid& g, float top, float bottom) {

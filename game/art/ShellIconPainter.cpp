@@ -10,6 +10,7 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
+#include "game/art/IconBody.h"
 #include "game/art/IconGrid.h"
 
 using namespace engine;
@@ -22,8 +23,7 @@ Color Of(PaletteRole r) { return Palette::Of(r); }
 // A filled shape with the darker edge every icon has.
 template <class F>
 void Shape(PixelCanvas& c, const IconGrid& g, const F& sdf, Color body) {
-    SpritePainter::Outlined(c, sdf, Paint::Vertical(SpritePainter::Lighter(body, 0.3f), body, g.Y(4), g.Y(60)),
-                            SpritePainter::Darker(body, 0.45f), g.Outline());
+    IconBody::Fill(c, g, sdf, body);
 }
 
 // The red stroke across an icon that is switched off.

@@ -6,6 +6,7 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Palette.h"
+#include "game/art/IconBody.h"
 #include "game/art/IconGrid.h"
 
 using namespace engine;
@@ -16,8 +17,7 @@ Color Of(PaletteRole r) { return Palette::Of(r); }
 
 template <class F>
 void Shape(PixelCanvas& c, const IconGrid& g, const F& sdf, Color body) {
-    SpritePainter::Outlined(c, sdf, Paint::Vertical(SpritePainter::Lighter(body, 0.3f), body, g.Y(8), g.Y(58)),
-                            SpritePainter::Darker(body, 0.45f), g.Outline());
+    IconBody::Fill(c, g, sdf, body, 0.3f, 8, 58);
 }
 
 // An ellipse as a distance, scaled back so the outline keeps its width.
