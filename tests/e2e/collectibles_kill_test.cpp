@@ -11,6 +11,7 @@
 #include "engine/platform/Random.h"
 #include "game/mall/management/ChestModel.h"
 #include "game/mall/management/CollectibleModel.h"
+#include "support/ChestHoldings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,30 +22,9 @@ qvtest::ChildEnd RunGame(const std::filesystem::path& dir, int killAt, void (*ac
     return qvtest::RunGameKilledAtWriteStep(dir, 3, killAt, action);
 }
 
-int CardsInChests() {
-    int cards = 0;
-    for (int k = 0; k < kChestTypeCount; ++k)
-        for (const Chest& c : ChestModel::Instance().GetChestList(static_cast<ChestType>(k)).value_or(std::vector<Chest>{}))
-            cards += c.TotalCards();
-    return cards;
-}
-
-// Every fragment a worker has taken: those spent on its levels and those collected since.
-int FragmentsWithWorkers() {
-    int fragments = 0;
-    for (int type = 0; type < CM::kKinds; ++type)
-        for (int slot = 0; slot < CM::kSlots; ++slot) {
-            const std::optional<Worker> w = CM::GetWorkerAt(type, slot);
-            if (!w) continue;
-            fragments += w->currentFragmentCount;
-            for (int l = 0; l < w->level; ++l) fragments += CM::workerLevelUpFragments[w->color][l];
-        }
-    return fragments;
-}
-
 void Report() {
     std::ostringstream out;
-    out << "fragments " << FragmentsWithWorkers() << " cards " << CardsInChests();
+    out << "fragments " << qvtest::FragmentsWithWorkers() << " cards " << qvtest::CardsInChests();
     engine::Log::Info(out.str());
 }
 

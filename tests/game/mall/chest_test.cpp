@@ -12,6 +12,7 @@
 #include "game/mall/management/ChestTips.h"
 #include "game/mall/management/CollectibleModel.h"
 #include "game/app/SingletonRegistry.h"
+#include "support/ChestHoldings.h"
 #include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
@@ -155,22 +156,7 @@ TEST_F(ChestModelTest, OpeningGrantsEveryGroupAndRemovesTheChestTogether) {
     EXPECT_FALSE(Model().OpenFirstChest(ChestType::Legendary)) << "nothing left to open";
 }
 
-// Every fragment the chests brought, wherever it is: with a worker (spent on its levels or
-// collected since) or still in a chest.
-int Holdings() {
-    int held = 0;
-    for (int type = 0; type < CollectibleModel::kKinds; ++type)
-        for (int slot = 0; slot < CollectibleModel::kSlots; ++slot) {
-            const std::optional<Worker> w = CollectibleModel::GetWorkerAt(type, slot);
-            if (!w) continue;
-            held += w->currentFragmentCount;
-            for (int l = 0; l < w->level; ++l) held += CollectibleModel::workerLevelUpFragments[w->color][l];
-        }
-    for (int k = 0; k < kChestTypeCount; ++k)
-        for (const Chest& c : ChestModel::Instance().GetChestList(static_cast<ChestType>(k)).value_or(std::vector<Chest>{}))
-            held += c.TotalCards();
-    return held;
-}
+int Holdings() { return qvtest::FragmentsWithWorkers() + qvtest::CardsInChests(); }
 
 // The disk fills up after each number of files an opening writes (its record, its workers, its
 // list, then the next opening's record) and a second tap comes while it is full; the game sees
