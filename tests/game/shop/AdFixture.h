@@ -67,8 +67,10 @@ protected:
     void Relaunch() {
         engine::Engine::Reset();
         SingletonRegistry::ResetAll();
-        fake->ClearScripts();
-        fake->ClearRequests();
+        if (fake) {
+            fake->ClearScripts();
+            fake->ClearRequests();
+        }
         opened.clear();
     }
 
@@ -81,6 +83,7 @@ protected:
         return names;
     }
 
+    // None once a test goes to the real client.
     engine::FakeHttpClient* fake = nullptr;
     std::vector<std::string> opened;
 };
