@@ -56,6 +56,7 @@ bool ContainsAny(std::string_view text, const std::vector<std::string_view>& mar
 
 std::vector<std::string> SplitOnStars(std::string_view text) {
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '*')) + 1);
     std::size_t start = 0;
     for (;;) {
         const std::size_t star = text.find('*', start);
@@ -66,11 +67,12 @@ std::vector<std::string> SplitOnStars(std::string_view text) {
 }
 
 // Icon replies are not paired: images and links are told apart by their scheme.
-void SortIconItems(const std::vector<std::string>& items, std::vector<std::string>& imageUrls,
+void SortIconItems(std::vector<std::string> items, std::vector<std::string>& imageUrls,
                    std::vector<std::string>& links) {
-    for (const std::string& item : items) {
-        if (item.find("http:") != std::string::npos) imageUrls.push_back(item);
-        if (item.find("market:") != std::string::npos) links.push_back(item);
+    for (std::string& item : items) {
+        const bool image = item.find("http:") != std::string::npos;
+        if (item.find("market:") != std::string::npos) links.push_back(image ? item : std::move(item));
+        if (image) imageUrls.push_back(std::move(item));
     }
 }
 
@@ -83,17 +85,18 @@ std::vector<AdEntry> PairInOrder(std::vector<std::string> images, std::vector<st
     return entries;
 }
 
-std::vector<AdEntry> PairItems(const Rule& rule, const std::vector<std::string>& items) {
+std::vector<AdEntry> PairItems(const Rule& rule, std::vector<std::string> items) {
     if (rule.layout == Rule::Layout::Sorted) {
         std::vector<std::string> images;
         std::vector<std::string> links;
-        SortIconItems(items, images, links);
+        SortIconItems(std::move(items), images, links);
         return PairInOrder(std::move(images), std::move(links));
     }
     std::vector<AdEntry> entries;
-    const bool imageFirst = rule.layout == Rule::Layout::ImageThenLink;
+    entries.reserve(items.size() / 2);
+    const std::size_t image = rule.layout == Rule::Layout::ImageThenLink ? 0 : 1;
     for (std::size_t i = 0; i + 1 < items.size(); i += 2)
-        entries.push_back(imageFirst ? AdEntry{items[i], items[i + 1], {}} : AdEntry{items[i + 1], items[i], {}});
+        entries.push_back({std::move(items[i + image]), std::move(items[i + 1 - image]), {}});
     return entries;
 }
 
@@ -119,13 +122,8 @@ engine::PixelCanvas ReadCopy(const std::string& name) {
 // The entry's image from its local copy, else from the server (then kept as the copy).
 // `sprite` stays empty when neither gives a picture.
 engine::Coroutine LoadImage(const Rule& rule, std::string package, std::string imageUrl, std::string& sprite) {
-    const std::string copy = AdListLoad::CopyName(rule.list, package);
-    const std::string name = AdListLoad::SpriteName(rule.list, package);
-    if (engine::PixelCanvas pixels = ReadCopy(copy); !pixels.empty()) {
-        MakeSprite(name, std::move(pixels));
-        sprite = name;
-        co_return;
-    }
+    sprite = AdListLoad::SpriteFromCopy(rule.list, package);
+    if (!sprite.empty()) co_return;
     engine::HttpRequest request;
     request.url = imageUrl;
     request.binary = true;
@@ -142,7 +140,8 @@ engine::Coroutine LoadImage(const Rule& rule, std::string package, std::string i
         engine::Log::Info("Advert image " + imageUrl + " is no picture; entry left out");
         co_return;
     }
-    engine::Files::WriteQueued(copy, Encode(rule, pixels));
+    engine::Files::WriteQueued(AdListLoad::CopyName(rule.list, package), Encode(rule, pixels));
+    const std::string name = AdListLoad::SpriteName(rule.list, package);
     MakeSprite(name, std::move(pixels));
     sprite = name;
 }
@@ -187,8 +186,8 @@ std::vector<std::string> AdListLoad::Items(AdList list, std::string_view reply) 
     return SplitOnStars(Rule::Of(list).trimReply ? Trim(reply) : reply);
 }
 
-std::vector<AdEntry> AdListLoad::Pair(AdList list, const std::vector<std::string>& items) {
-    return PairItems(Rule::Of(list), items);
+std::vector<AdEntry> AdListLoad::Pair(AdList list, std::vector<std::string> items) {
+    return PairItems(Rule::Of(list), std::move(items));
 }
 
 std::vector<AdEntry> AdListLoad::Split(AdList list, std::string_view reply) { return Pair(list, Items(list, reply)); }
@@ -219,6 +218,14 @@ std::string AdListLoad::SpriteName(AdList list, std::string_view package) {
     name += kListNames[static_cast<std::size_t>(list)];
     name += '/';
     name += package;
+    return name;
+}
+
+std::string AdListLoad::SpriteFromCopy(AdList list, std::string_view package) {
+    engine::PixelCanvas pixels = ReadCopy(CopyName(list, package));
+    if (pixels.empty()) return {};
+    std::string name = SpriteName(list, package);
+    MakeSprite(name, std::move(pixels));
     return name;
 }
 

@@ -31,7 +31,7 @@ public:
     // The items of a reply ('*'-separated; the more-games reply trimmed first).
     static std::vector<std::string> Items(AdList list, std::string_view reply);
     // The entries of split items, in order, as the list lays them out.
-    static std::vector<AdEntry> Pair(AdList list, const std::vector<std::string>& items);
+    static std::vector<AdEntry> Pair(AdList list, std::vector<std::string> items);
     // Items and Pair in one.
     static std::vector<AdEntry> Split(AdList list, std::string_view reply);
     // The package a store link names (between its first '=' and the next one or the end),
@@ -40,6 +40,9 @@ public:
     // The local copy's name relative to the data folder.
     static std::string CopyName(AdList list, std::string_view package);
     static std::string SpriteName(AdList list, std::string_view package);
+    // The sprite of a package's local copy, made from the file; empty when there is no usable
+    // copy.
+    static std::string SpriteFromCopy(AdList list, std::string_view package);
 
     // The cached reply at once when there is one (fromCache set), else the server's.
     static engine::Coroutine FetchReply(AdList list, std::string& reply, bool& fromCache);
