@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/FlatFill.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SpriteRegistry.h"
@@ -171,7 +172,7 @@ void SdlRenderer::Submit() {
     if (m_still) {
         StillLayer::Plan plan = m_still->Next(m_batcher.runningSignatures());
         if (plan.used() && m_still->Begin(m_renderer, plan, m_outW, m_outH, m_stillFormat, clear)) {
-            Draw(plan.from, plan.upTo);
+            Draw(plan.from, plan.upTo, nullptr);
             m_still->End(m_renderer);
             first = plan.upTo;
         }
@@ -182,7 +183,59 @@ void SdlRenderer::Submit() {
         SDL_SetRenderDrawColor(m_renderer, clear[0], clear[1], clear[2], clear[3]);
         SDL_RenderClear(m_renderer);
     }
-    Draw(first, batches);
+    Draw(first, batches, CpuTarget());
+}
+
+SDL_Surface* SdlRenderer::CpuTarget() const {
+    if (!m_still) return nullptr; // pixels the CPU can reach only under the software renderer
+    SDL_Surface* s = m_target;
+    if (!s)
+        if (SDL_Window* window = SDL_RenderGetWindow(m_renderer)) s = SDL_GetWindowSurface(window);
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+    return s;
+}
+
+bool SdlRenderer::FillOnCpu(const DrawBatch& b, SDL_Surface* screen) {
+    // Only flat rectangles: each quad its own four corners, in one colour.
+    if (b.textureId != 0 || b.vertexCount == 0 || b.vertexCount % 4 != 0 || b.count != b.vertexCount / 4 * 6)
+        return false;
+    const DrawVertex* v = m_batcher.vertices().data() + b.firstVertex;
+    const int* idx = m_batcher.indices().data() + b.first;
+    for (int q = 0; q < b.vertexCount / 4; ++q) {
+        const int base = b.firstVertex + q * 4;
+        const int* t = idx + q * 6;
+        if (t[0] != base || t[1] != base + 1 || t[2] != base + 2 || t[3] != base || t[4] != base + 2 ||
+            t[5] != base + 3 || !FlatRect(v + q * 4))
+            return false;
+    }
+    const SDL_PixelFormat* f = screen->format;
+    const int alpha = f->Amask ? static_cast<int>(f->Ashift / 8) : -1;
+    const FlatFill::Layout layout{static_cast<int>(f->Rshift / 8), static_cast<int>(f->Gshift / 8),
+                                  static_cast<int>(f->Bshift / 8), alpha};
+    const PixelRect& c = m_batcher.clips()[static_cast<size_t>(b.clip)];
+    // What SDL has queued lands first; the fill goes over it.
+    SDL_RenderFlush(m_renderer);
+    for (int q = 0; q < b.vertexCount / 4; ++q) {
+        const DrawVertex* p = v + q * 4;
+        const int x0 = std::max({static_cast<int>(std::min(p[0].x, p[2].x)), c.x, 0});
+        const int y0 = std::max({static_cast<int>(std::min(p[0].y, p[2].y)), c.y, 0});
+        const int x1 = std::min({static_cast<int>(std::max(p[0].x, p[2].x)), c.x + c.w, screen->w});
+        const int y1 = std::min({static_cast<int>(std::max(p[0].y, p[2].y)), c.y + c.h, screen->h});
+        FlatFill::Blend(static_cast<uint8_t*>(screen->pixels), screen->pitch, x0, y0, x1, y1, layout, p[0].r, p[0].g,
+                        p[0].b, p[0].a);
+    }
+    return true;
+}
+
+bool SdlRenderer::FlatRect(const DrawVertex* q) {
+    // Corners 0 and 2 opposite, on whole pixels, and 1 and 3 completing the rectangle.
+    for (int i = 0; i < 4; ++i)
+        if (q[i].x != std::floor(q[i].x) || q[i].y != std::floor(q[i].y) || q[i].r != q[0].r || q[i].g != q[0].g ||
+            q[i].b != q[0].b || q[i].a != q[0].a)
+            return false;
+    const bool rowFirst = q[1].y == q[0].y && q[1].x == q[2].x && q[3].x == q[0].x && q[3].y == q[2].y;
+    const bool columnFirst = q[1].x == q[0].x && q[1].y == q[2].y && q[3].y == q[0].y && q[3].x == q[2].x;
+    return rowFirst || columnFirst;
 }
 
 void SdlRenderer::FinishTexels() {
@@ -202,7 +255,7 @@ void SdlRenderer::FinishTexels() {
     }
 }
 
-void SdlRenderer::Draw(int from, int to) {
+void SdlRenderer::Draw(int from, int to, SDL_Surface* screen) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batcher.vertices().data());
     const int vertexCount = static_cast<int>(m_batcher.vertices().size());
     const std::vector<DrawBatch>& batches = m_batcher.batches();
@@ -212,6 +265,7 @@ void SdlRenderer::Draw(int from, int to) {
         int size = 0;
         SDL_Texture* texture = b.texels ? m_cache->AtlasPage(b.textureId, size) : b.texture;
         if (b.texels && !texture) continue;
+        if (screen && FillOnCpu(b, screen)) continue;
         if (b.clip != clip) {
             clip = b.clip;
             const PixelRect& p = m_batcher.clips()[static_cast<size_t>(clip)];

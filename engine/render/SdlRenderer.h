@@ -82,8 +82,15 @@ private:
     void Submit();
     // Texel coordinates of atlas pages made 0..1.
     void FinishTexels();
-    // Batches [from, to) of the frame onto the current target.
-    void Draw(int from, int to);
+    // Batches [from, to) of the frame onto the current target; `screen`: the
+    // target's pixels, where flat fills are blended by our own code.
+    void Draw(int from, int to, SDL_Surface* screen);
+    // The output's pixels when the CPU draws them and can blend into them.
+    SDL_Surface* CpuTarget() const;
+    // Blends an untextured batch of flat rectangles straight into `screen`;
+    // false (nothing done) for any other batch.
+    bool FillOnCpu(const DrawBatch& b, SDL_Surface* screen);
+    static bool FlatRect(const DrawVertex* quad);
     // Where the CPU blends every pixel, the still bottom of the picture is kept between frames.
     void KeepStillLayer();
     void PaintAheadOf(const GameObject* root);
