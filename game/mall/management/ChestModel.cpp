@@ -262,6 +262,7 @@ void ChestModel::AddChests(ChestType type, int count) {
                              std::to_string(count) + "; nothing added");
         return;
     }
+    if (!SettleOpening()) return;
     std::vector<Chest> chests = GetChestList(type).value_or(std::vector<Chest>{});
     for (int i = 0; i < count; ++i) chests.push_back(NewOneChest(type));
     ChestListSerialize(type, chests);
@@ -269,7 +270,7 @@ void ChestModel::AddChests(ChestType type, int count) {
 }
 
 bool ChestModel::RemoveChestFromList(ChestType type, int index) {
-    if (!IsChestType(static_cast<int>(type))) return false;
+    if (!IsChestType(static_cast<int>(type)) || !SettleOpening()) return false;
     std::vector<Chest> chests = GetChestList(type).value_or(std::vector<Chest>{});
     if (index < 0 || index >= static_cast<int>(chests.size())) {
         engine::Log::Warning("No chest " + std::to_string(index) + " of kind " + FileName(type) + " to remove");
@@ -282,14 +283,7 @@ bool ChestModel::RemoveChestFromList(ChestType type, int index) {
 }
 
 std::optional<ChestModel::Opened> ChestModel::OpenFirstChest(ChestType type) {
-    if (!IsChestType(static_cast<int>(type))) return std::nullopt;
-    // A new record would replace one not yet saved whole, and with it the workers only it holds.
-    const Finish earlier = FinishPending();
-    if (earlier == Finish::Failed) {
-        engine::Log::Error("An earlier chest opening is still not saved; no other chest opens until it is");
-        return std::nullopt;
-    }
-    if (earlier == Finish::Done) Changed();
+    if (!IsChestType(static_cast<int>(type)) || !SettleOpening()) return std::nullopt;
     std::vector<Chest> chests = GetChestList(type).value_or(std::vector<Chest>{});
     if (chests.empty()) return std::nullopt;
     Opened opened{chests.front(), {}};
@@ -321,6 +315,18 @@ std::optional<ChestModel::Opened> ChestModel::OpenFirstChest(ChestType type) {
     Apply(o);
     Changed();
     return opened;
+}
+
+// A list written while an opening is still not saved whole would be overwritten by it when it
+// is, and a new opening's record would replace it, and with it the workers only it holds.
+bool ChestModel::SettleOpening() {
+    const Finish earlier = FinishPending();
+    if (earlier == Finish::Failed) {
+        engine::Log::Error("An earlier chest opening is still not saved; the chests stay as they are until it is");
+        return false;
+    }
+    if (earlier == Finish::Done) Changed();
+    return true;
 }
 
 bool ChestModel::FinishPendingOpen() {

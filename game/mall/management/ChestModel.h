@@ -17,7 +17,7 @@
 // record, then applied, then the record goes. A kill in between leaves the record, and the
 // next start applies it again, which writes the same files once more: nothing twice, nothing
 // lost. A write that fails (a full disk) leaves the record too: until it is applied whole, the
-// kind's list reads from it and no other chest opens.
+// kind's list reads from it and the chests do not change otherwise.
 class ChestModel : public BaseSingleton<ChestModel> {
 public:
     static constexpr std::array<int, kChestTypeCount> cardsCount = {1, 20, 40, 100, 200};
@@ -61,6 +61,9 @@ public:
     static bool ChestListSerialize(ChestType type, const std::vector<Chest>& chests);
 
 private:
+    // Finishes an opening not yet saved whole before the chests change again; false while it
+    // still cannot be.
+    bool SettleOpening();
     void Changed();
 
     std::array<std::vector<Chest>, kChestTypeCount> lists;

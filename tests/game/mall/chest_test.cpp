@@ -160,8 +160,8 @@ int Holdings() { return qvtest::FragmentsWithWorkers() + qvtest::CardsInChests()
 
 // The disk fills up after each number of files an opening writes (its record, its workers, its
 // list, then the next opening's record) and a second tap comes while it is full; the game sees
-// no fragment lost or doubled meanwhile, and the next start, with room again, saves the
-// opening whole.
+// no fragment lost or doubled meanwhile, and with room again neither a chest bought then nor
+// the opening is lost by the next start.
 TEST_F(ChestModelTest, AnOpeningTheDiskCannotTakeWholeLosesAndDoublesNothing) {
     CollectibleModel::InitOnce();
     Model().AddChests(ChestType::Epic, 2);
@@ -181,12 +181,17 @@ TEST_F(ChestModelTest, AnOpeningTheDiskCannotTakeWholeLosesAndDoublesNothing) {
                 ASSERT_EQ(Holdings(), total) << "tap " << tap << "\n" << log.All();
             }
         }
+        // With room again, a chest bought before the opening is saved is kept too.
+        const int cardsBefore = qvtest::CardsInChests();
+        Model().AddChests(ChestType::Epic, 1);
+        const int bought = qvtest::CardsInChests() - cardsBefore;
+        EXPECT_GT(bought, 0);
         SingletonRegistry::ResetAll();
         ChestModel::FinishPendingOpen();
         EXPECT_FALSE(engine::Files::Exists(ChestModel::kOpeningFile));
-        EXPECT_EQ(Holdings(), total) << log.All();
+        EXPECT_EQ(Holdings(), total + bought) << log.All();
         SingletonRegistry::ResetAll();
-        EXPECT_EQ(Holdings(), total) << "as read back from the disk";
+        EXPECT_EQ(Holdings(), total + bought) << "as read back from the disk";
     }
 }
 
