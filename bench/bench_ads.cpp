@@ -1,6 +1,7 @@
 // Advert lists, in the Time column (each beside its target_ms):
-//   BM_ParseMegabyteAdvertReply   a 1 MB more-games reply checked as text and split into its
-//                                 entries. Target: <= 2 ms.
+//   BM_ParseMegabyteAdvertReply   a 1 MB more-games reply checked as text, split into its
+//                                 items and paired into the entries the list looks at.
+//                                 Target: <= 2 ms.
 //   BM_FiveCachedCopiesToSprites  five local JPEG copies of 512 x 256 tiles read from the
 //                                 cache folder, decoded and registered as sprites.
 //                                 Target: <= 10 ms.

@@ -1,6 +1,8 @@
 #include "game/shop/AdListLoad.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -30,11 +32,26 @@ bool IsPackageChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
 }
 
+// Eight bytes of printable ASCII (0x20 to 0x7E), told at once: no high bit, none below 0x20
+// and no 0x7F. Most of a list is such runs.
+bool IsPrintableAscii8(const char* bytes) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const auto anyBelow = [](std::uint64_t x, std::uint64_t n) { return ((x - kOnes * n) & ~x & kHigh) != 0; };
+    return (w & kHigh) == 0 && !anyBelow(w, 0x20) && !anyBelow(w ^ (kOnes * 0x7F), 1);
+}
+
 // Well-formed UTF-8 without control bytes other than line breaks and tabs: what an advert
 // list is made of. Anything else is a binary body or a broken answer.
 bool IsPlainText(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        if (i + 8 <= text.size() && IsPrintableAscii8(text.data() + i)) {
+            i += 8;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return false;
@@ -54,49 +71,55 @@ bool ContainsAny(std::string_view text, const std::vector<std::string_view>& mar
     return std::any_of(marks.begin(), marks.end(), [text](std::string_view m) { return text.find(m) != text.npos; });
 }
 
-std::vector<std::string> SplitOnStars(std::string_view text) {
-    std::vector<std::string> items;
+using Views = std::vector<std::string_view>;
+
+Views SplitOnStars(std::string_view text) {
+    Views items;
     items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '*')) + 1);
     std::size_t start = 0;
     for (;;) {
         const std::size_t star = text.find('*', start);
-        items.emplace_back(text.substr(start, star == text.npos ? text.npos : star - start));
+        items.push_back(text.substr(start, star == text.npos ? text.npos : star - start));
         if (star == text.npos) return items;
         start = star + 1;
     }
 }
 
 // Icon replies are not paired: images and links are told apart by their scheme.
-void SortIconItems(std::vector<std::string> items, std::vector<std::string>& imageUrls,
-                   std::vector<std::string>& links) {
-    for (std::string& item : items) {
-        const bool image = item.find("http:") != std::string::npos;
-        if (item.find("market:") != std::string::npos) links.push_back(image ? item : std::move(item));
-        if (image) imageUrls.push_back(std::move(item));
+template <class Out>
+void SortIconItems(const Views& items, std::vector<Out>& imageUrls, std::vector<Out>& links) {
+    for (const std::string_view item : items) {
+        if (item.find("http:") != item.npos) imageUrls.emplace_back(item);
+        if (item.find("market:") != item.npos) links.emplace_back(item);
     }
 }
 
 // The n-th image goes with the n-th link. An image beyond the last link has no store page
 // to open: it is left out.
-std::vector<AdEntry> PairInOrder(std::vector<std::string> images, std::vector<std::string> links) {
+template <class T>
+std::vector<AdEntry> PairInOrder(const std::vector<T>& images, const std::vector<T>& links) {
     std::vector<AdEntry> entries;
     for (std::size_t i = 0; i < std::min(images.size(), links.size()); ++i)
-        entries.push_back({std::move(images[i]), std::move(links[i]), {}});
+        entries.push_back({std::string(images[i]), std::string(links[i]), {}});
     return entries;
 }
 
-std::vector<AdEntry> PairItems(const Rule& rule, std::vector<std::string> items) {
+// Entries are made only as far as the list ever looks, so a long reply costs little more than
+// finding its stars.
+std::vector<AdEntry> PairItems(const Rule& rule, const Views& items) {
     if (rule.layout == Rule::Layout::Sorted) {
-        std::vector<std::string> images;
-        std::vector<std::string> links;
-        SortIconItems(std::move(items), images, links);
-        return PairInOrder(std::move(images), std::move(links));
+        Views images;
+        Views links;
+        SortIconItems(items, images, links);
+        return PairInOrder(images, links);
     }
+    std::size_t pairs = items.size() / 2;
+    if (rule.maxExamined > 0) pairs = std::min(pairs, static_cast<std::size_t>(rule.maxExamined));
     std::vector<AdEntry> entries;
-    entries.reserve(items.size() / 2);
+    entries.reserve(pairs);
     const std::size_t image = rule.layout == Rule::Layout::ImageThenLink ? 0 : 1;
-    for (std::size_t i = 0; i + 1 < items.size(); i += 2)
-        entries.push_back({std::move(items[i + image]), std::move(items[i + 1 - image]), {}});
+    for (std::size_t k = 0; k < pairs; ++k)
+        entries.push_back({std::string(items[2 * k + image]), std::string(items[2 * k + 1 - image]), {}});
     return entries;
 }
 
@@ -182,12 +205,12 @@ bool AdListLoad::IsUsableReply(const engine::HttpResponse& response) {
            IsPlainText(response.body);
 }
 
-std::vector<std::string> AdListLoad::Items(AdList list, std::string_view reply) {
+std::vector<std::string_view> AdListLoad::Items(AdList list, std::string_view reply) {
     return SplitOnStars(Rule::Of(list).trimReply ? Trim(reply) : reply);
 }
 
-std::vector<AdEntry> AdListLoad::Pair(AdList list, std::vector<std::string> items) {
-    return PairItems(Rule::Of(list), std::move(items));
+std::vector<AdEntry> AdListLoad::Pair(AdList list, const std::vector<std::string_view>& items) {
+    return PairItems(Rule::Of(list), items);
 }
 
 std::vector<AdEntry> AdListLoad::Split(AdList list, std::string_view reply) { return Pair(list, Items(list, reply)); }
@@ -289,7 +312,7 @@ engine::Coroutine AdListLoad::FetchIconReply(std::vector<std::string>& imageUrls
 engine::Coroutine AdListLoad::LoadIconItems(std::vector<std::string> imageUrls, std::vector<std::string> links,
                                             std::vector<std::string>& sprites, std::vector<std::string>& loadedLinks) {
     std::vector<AdEntry> loaded;
-    co_await LoadItems(AdList::Icon, PairInOrder(std::move(imageUrls), std::move(links)), loaded);
+    co_await LoadItems(AdList::Icon, PairInOrder(imageUrls, links), loaded);
     for (AdEntry& e : loaded) {
         sprites.push_back(std::move(e.sprite));
         loadedLinks.push_back(std::move(e.link));

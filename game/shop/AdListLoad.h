@@ -28,10 +28,12 @@ public:
     static std::string RequestUrl(AdList list);
     // A reply that may replace a cached list: status 200, under the cap, text only.
     static bool IsUsableReply(const engine::HttpResponse& response);
-    // The items of a reply ('*'-separated; the more-games reply trimmed first).
-    static std::vector<std::string> Items(AdList list, std::string_view reply);
-    // The entries of split items, in order, as the list lays them out.
-    static std::vector<AdEntry> Pair(AdList list, std::vector<std::string> items);
+    // The items of a reply ('*'-separated; the more-games reply trimmed first), as views
+    // into it.
+    static std::vector<std::string_view> Items(AdList list, std::string_view reply);
+    // The entries of split items, in order, as the list lays them out, as far as the list
+    // looks (the first eight pairs of the more-games list).
+    static std::vector<AdEntry> Pair(AdList list, const std::vector<std::string_view>& items);
     // Items and Pair in one.
     static std::vector<AdEntry> Split(AdList list, std::string_view reply);
     // The package a store link names (between its first '=' and the next one or the end),
@@ -53,7 +55,7 @@ public:
     // The icon list: asks the server every time and keeps nothing.
     static engine::Coroutine FetchIconReply(std::vector<std::string>& imageUrls, std::vector<std::string>& links);
     // The icon item step: pairs the n-th image with the n-th link, loads them and appends the
-    // loaded sprites and their links.
+    // loaded sprites and their links, which must outlive the sequence (the widget's own lists).
     static engine::Coroutine LoadIconItems(std::vector<std::string> imageUrls, std::vector<std::string> links,
                                            std::vector<std::string>& sprites, std::vector<std::string>& loadedLinks);
 };

@@ -40,19 +40,14 @@ void AdManager::Start() {
     if (open > kBigAdMinLevels) StartCoroutine(BigAd::Instance().LoadItems());
 }
 
-void AdManager::OnDestroy() {
-    const AdManager* current = Current().Get();
-    if (current == nullptr || current == this) actionMoreGamesChanged.Clear();
-}
-
 // --- more games ----------------------------------------------------------------------------
 
 engine::Coroutine AdManager::LoadMoreGames() {
     pathMoreGames = AdListLoad::RequestUrl(AdList::MoreGames);
-    std::string reply;
     bool fromCache = false;
-    co_await AdListLoad::FetchReply(AdList::MoreGames, reply, fromCache);
-    pathMoreGamesText = AdListLoad::Items(AdList::MoreGames, reply);
+    pathMoreGamesText.clear();
+    co_await AdListLoad::FetchReply(AdList::MoreGames, m_moreGamesReply, fromCache);
+    pathMoreGamesText = AdListLoad::Items(AdList::MoreGames, m_moreGamesReply);
     // Runs beside the image loads; the fresh list shows at the next launch.
     if (fromCache) StartCoroutine(AdListLoad::RefreshCache(AdList::MoreGames));
     co_await LoadMoreGamesContent(AdListLoad::Pair(AdList::MoreGames, pathMoreGamesText));

@@ -24,7 +24,9 @@ public:
     // The manager created last, or none.
     static AdManager* Instance();
 
-    // Raised after every recount of the untapped games.
+    // Raised after every recount of the untapped games. Its handlers are bound to their
+    // owners, so a manager going away leaves them be: the next scene's home button may have
+    // subscribed before the old manager is gone.
     static inline engine::Action<> actionMoreGamesChanged;
     static inline bool isMoreGamesLoaded = false;
     // Untapped games among the big tile and the first four small tiles.
@@ -38,9 +40,9 @@ public:
     bool isLeftLoaded = false;
     std::vector<std::string> leftAdSprite;
     std::vector<std::string> leftAdUrl;
-    // The more-games request and its reply split into items.
+    // The more-games request and its reply split into items (views into the kept reply).
     std::string pathMoreGames;
-    std::vector<std::string> pathMoreGamesText;
+    std::vector<std::string_view> pathMoreGamesText;
 
     static void UpdateMoreCount();
     // Slot 0 is the first big tile, slot k >= 1 the small tile k - 1.
@@ -60,5 +62,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+
+private:
+    std::string m_moreGamesReply;
 };

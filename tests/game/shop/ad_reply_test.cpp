@@ -106,6 +106,9 @@ TEST(AdReply, OnlyAWholeTextAnswerMayReplaceAKeptList) {
         {"a failed request", HttpResponse::Failure(engine::HttpError::Offline), false},
         {"a NUL byte", HttpResponse::Success(200, binary), false},
         {"control bytes", HttpResponse::Success(200, "\x89PNG\r\n\x1a\n"), false},
+        {"a control byte amid text", HttpResponse::Success(200, "market://details?id=a\x01" "bc*http://i/a.png"), false},
+        {"a DEL amid text", HttpResponse::Success(200, "market://details?id=abc\x7f*http://i/a.png"), false},
+        {"tabs and line breaks", HttpResponse::Success(200, "market://details?id=a\t*\r\nhttp://i/a.png"), true},
         {"broken UTF-8", HttpResponse::Success(200, "a\xC3"), false},
         {"over the cap", HttpResponse::Success(200, std::string(AdListLoad::kMaxReplyBytes + 1, 'a')), false},
     };
