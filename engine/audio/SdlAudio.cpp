@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 constexpr int kClipRate = 22050;
+constexpr int kDeviceFrames = 512;
 } // namespace
 
 // SDL_mixer, opened when the audio device is, instead of linked: it and its
@@ -97,9 +98,28 @@ void SdlAudio::OpenDevice() {
     RestartLoops();
 }
 
+// A driver can start with no device behind it (ALSA without a sound card):
+// trying the device itself keeps such a machine from loading the mixer and
+// its decoders, megabytes that could never be heard.
+bool SdlAudio::DeviceOpens() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = kClipRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = kDeviceFrames;
+    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe != 0) {
+        SDL_CloseAudioDevice(probe);
+        return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 bool SdlAudio::Open() {
     // The device first: a machine without sound never loads the mixer.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!DeviceOpens()) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "), playing silently");
         return false;
     }
@@ -114,7 +134,7 @@ bool SdlAudio::Open() {
     // many times the clip (several megabytes for the music). SDL converts the
     // mixed stream for the device instead. 512 frames keep the latency of
     // 1,024 at 44.1 kHz.
-    if (mix.openAudio(kClipRate, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
+    if (mix.openAudio(kClipRate, MIX_DEFAULT_FORMAT, 1, kDeviceFrames) != 0) {
         Log::Warning(std::string("Audio: could not open the audio device (") + Mix_GetError() + "), playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

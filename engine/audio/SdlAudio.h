@@ -45,6 +45,7 @@ protected:
 
 private:
     bool Open();
+    static bool DeviceOpens();
     void RestartLoops();
     // nullptr when the clip is missing or unreadable (remembered too).
     Mix_Chunk* Load(std::string_view clip);

@@ -28,11 +28,9 @@ int AtlasAllocator::CellsPerPage(int cell) {
     return side * side;
 }
 
-int AtlasAllocator::extent(int page) const {
+AtlasAllocator::Extent AtlasAllocator::extent(int page) const {
     const Page& p = m_pages[static_cast<std::size_t>(page)];
-    int side = 1;
-    while (side * side < p.next) side *= 2;
-    return side * p.cell;
+    return {std::max(p.columns, 1) * p.cell, std::max(p.rows, 1) * p.cell};
 }
 
 AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
@@ -43,7 +41,7 @@ AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
         const Page& p = m_pages[index];
         if (p.cell == cell && (!p.freeCells.empty() || p.next < CellsPerPage(cell))) break;
     }
-    if (index == m_pages.size()) m_pages.push_back(Page{cell, 0, 0, {}});
+    if (index == m_pages.size()) m_pages.push_back(Page{cell, 0, 0, 0, 0, {}});
     Page& page = m_pages[index];
     int c;
     if (!page.freeCells.empty()) {
@@ -51,6 +49,8 @@ AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
         page.freeCells.pop_back();
     } else {
         c = page.next++;
+        page.columns = std::max(page.columns, Deinterleave(c) + 1);
+        page.rows = std::max(page.rows, Deinterleave(c >> 1) + 1);
     }
     ++page.used;
     return Slot{static_cast<int>(index), Deinterleave(c) * cell + kBorder, Deinterleave(c >> 1) * cell + kBorder, cell, c};

@@ -9,7 +9,7 @@ namespace engine {
 // (a power of two from kMinCell to kMaxCell), one kind of cell per page, so
 // freeing a sprite frees its cell for the next of that size. A page holds up
 // to kMaxPage pixels a side; cells are handed out lowest first in Z order,
-// so the cells in use always lie in a small square at the page's corner
+// so the cells in use always lie in a small rectangle at the page's corner
 // (extent()) and a page's texture need only be as large as that: a screen
 // of a few icons does not hold megabytes. A sprite keeps a one-pixel border
 // of its own edge pixels around it, so filtering at its edges never reads a
@@ -40,15 +40,19 @@ public:
     int pages() const { return static_cast<int>(m_pages.size()); }
     int cellOfPage(int page) const { return m_pages[static_cast<std::size_t>(page)].cell; }
     int usedCells(int page) const { return m_pages[static_cast<std::size_t>(page)].used; }
-    // The edge, in pixels, of the square at the page's corner that holds
-    // every cell handed out so far (it never shrinks).
-    int extent(int page) const;
+    struct Extent {
+        int width = 0, height = 0;
+    };
+    // The rectangle, in pixels, at the page's corner that holds every cell
+    // handed out so far (it never shrinks).
+    Extent extent(int page) const;
 
 private:
     struct Page {
         int cell = 0;
         int used = 0;
         int next = 0;                // cells [0, next) have been handed out at some time
+        int columns = 0, rows = 0;   // of the cells [0, next)
         std::vector<int> freeCells;  // freed ones below `next`, largest first
     };
     static int CellsPerPage(int cell);

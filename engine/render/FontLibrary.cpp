@@ -1,7 +1,8 @@
 #include "engine/render/FontLibrary.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 
 #include <SDL_ttf.h>
@@ -58,13 +59,6 @@ void FontLibrary::Clear() {
     for (auto& [key, open] : m_open)
         if (open.font) TTF_CloseFont(open.font);
     m_open.clear();
-    m_files.clear();
-}
-
-const FontFile* FontLibrary::FileAt(const std::string& path) {
-    auto it = m_files.find(path);
-    if (it == m_files.end()) it = m_files.emplace(path, FontFile::Open(path)).first;
-    return it->second.get();
 }
 
 bool FontLibrary::EnsureInit() {
@@ -103,6 +97,21 @@ FontFace FontLibrary::FaceFor(Script script, bool textHasKana, bool textHasHangu
         return FontFace::CjkTraditional;
     default: return FontFace::Latin;
     }
+}
+
+bool FontLibrary::IsOpen(FontFace face, bool bold) const {
+    const auto it = m_faces.find(std::make_tuple(static_cast<int>(face), bold));
+    return it != m_faces.end() && it->second.open && !it->second.substitute;
+}
+
+FontFace FontLibrary::FaceInUse(FontFace preferred, bool bold) const {
+    constexpr FontFace kCjk[] = {FontFace::CjkJapanese, FontFace::CjkKorean, FontFace::CjkSimplified,
+                                 FontFace::CjkTraditional};
+    if (std::find(std::begin(kCjk), std::end(kCjk), preferred) == std::end(kCjk) || IsOpen(preferred, bold))
+        return preferred;
+    for (FontFace f : kCjk)
+        if (IsOpen(f, bold)) return f;
+    return preferred;
 }
 
 std::string FontLibrary::PathOf(FontFace face, bool bold) const {
@@ -147,6 +156,7 @@ const FontLibrary::FaceChoice& FontLibrary::Choose(FontFace face, bool bold, int
             Log::Warning("FontLibrary: no font file for face " + std::to_string(static_cast<int>(face)) +
                          ", using the Latin face");
         choice = Choose(FontFace::Latin, bold, pixelSize);
+        choice.substitute = true;
     }
     return m_faces[key] = choice;
 }
@@ -170,10 +180,7 @@ FontLibrary::FaceChoice FontLibrary::Resolve(FontFace face, bool bold, int pixel
 }
 
 TTF_Font* FontLibrary::OpenFile(const std::string& path, int faceIndex, int pixelSize) {
-    const FontFile* file = FileAt(path);
-    SDL_RWops* rw = file && file->size() <= static_cast<size_t>(INT32_MAX)
-                        ? SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()))
-                        : nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex) : nullptr;
     if (!font) {
         Log::Error("FontLibrary: cannot open " + path + ": " + TTF_GetError());

@@ -1,12 +1,10 @@
 #pragma once
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/render/FontFile.h"
 #include "engine/ui/TextScript.h"
 
 // SDL_ttf's own declaration of its font handle, so that naming one needs none of SDL_ttf.
@@ -18,11 +16,14 @@ namespace engine {
 enum class FontFace { Latin, Arabic, Hebrew, Devanagari, Bengali, Thai, CjkJapanese, CjkKorean, CjkSimplified, CjkTraditional };
 
 // Noto fonts from their system paths, each file (and face in a collection)
-// mapped and opened once, on first use, and set to the pixel size, outline
-// and weight of each request: a font opened per size held its own copies of
-// the shaping and glyph-mapping tables, megabytes for the CJK collection. A
-// face whose file is missing is logged once and set in the Latin face
-// instead. Serves one thread at a time.
+// opened once, on first use, and set to the pixel size, outline and weight
+// of each request: a font opened per size held its own copies of the shaping
+// and glyph-mapping tables, megabytes for the CJK collection. Fonts read
+// their files as they need them rather than mapping them: the font engine
+// keeps its own copy of every table it reads either way, and a mapping of the
+// 20 MB CJK collection also held every page a glyph lookup touched. A face
+// whose file is missing is logged once and set in the Latin face instead.
+// Serves one thread at a time.
 class FontLibrary {
 public:
     static FontLibrary& Get();
@@ -35,6 +36,12 @@ public:
     // The face for a run of `script`; Han goes to the Japanese face in texts
     // holding kana, the Korean one in texts holding Hangul, else Traditional.
     static FontFace FaceFor(Script script, bool textHasKana, bool textHasHangul);
+    // Where a run that `preferred` would set is set when its glyphs look the
+    // same in every face of the CJK collection (kana and Hangul do; ideographs
+    // and their punctuation do not): in `preferred` when that is open, else
+    // in a CJK face that is, rather than opening another (each costs
+    // megabytes).
+    FontFace FaceInUse(FontFace preferred, bool bold) const;
 
     // The font file of a face ("" when not found) and its face index.
     std::string PathOf(FontFace face, bool bold) const;
@@ -48,6 +55,8 @@ public:
 
     // Closes every open font and file.
     void Clear();
+    // Files and faces opened so far (or tried and found unreadable).
+    size_t openFaces() const { return m_open.size(); }
 
 private:
     // One opened file and face index, with what it is set to now.
@@ -60,20 +69,20 @@ private:
     struct FaceChoice {
         OpenFont* open = nullptr;
         bool embolden = false;
+        bool substitute = false; // the Latin face, standing in for a missing file
     };
 
     FontLibrary();
     const FaceChoice& Choose(FontFace face, bool bold, int pixelSize);
     FaceChoice Resolve(FontFace face, bool bold, int pixelSize);
-    TTF_Font* OpenFile(const std::string& path, int faceIndex, int pixelSize);
+    static TTF_Font* OpenFile(const std::string& path, int faceIndex, int pixelSize);
     static void SetTo(OpenFont& open, int pixelSize, int outlinePx, int style);
     bool EnsureInit();
-    const FontFile* FileAt(const std::string& path);
+    bool IsOpen(FontFace face, bool bold) const;
 
     std::vector<std::string> m_dirs;
     std::map<std::tuple<int, bool>, FaceChoice> m_faces;
     std::map<std::tuple<std::string, int>, OpenFont> m_open; // by file and face index
-    std::map<std::string, std::unique_ptr<FontFile>> m_files; // outlive the fonts read from them
     std::set<int> m_warnedFaces;
     bool m_initFailed = false;
 };

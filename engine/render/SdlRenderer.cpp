@@ -245,12 +245,13 @@ void SdlRenderer::FinishTexels() {
     for (const DrawBatch& b : m_batcher.batches()) {
         if (!b.texels) continue;
         // Every vertex handed over must be in range, drawn or not.
-        int size = 0;
-        const bool page = m_cache->AtlasPage(b.textureId, size) && size > 0;
-        const float k = page ? 1.0f / static_cast<float>(size) : 0.0f;
+        int width = 0, height = 0;
+        const bool page = m_cache->AtlasPage(b.textureId, width, height) && width > 0 && height > 0;
+        const float ku = page ? 1.0f / static_cast<float>(width) : 0.0f;
+        const float kv = page ? 1.0f / static_cast<float>(height) : 0.0f;
         for (int i = b.firstVertex; i < b.firstVertex + b.vertexCount; ++i) {
-            out[static_cast<size_t>(i)].u *= k;
-            out[static_cast<size_t>(i)].v *= k;
+            out[static_cast<size_t>(i)].u *= ku;
+            out[static_cast<size_t>(i)].v *= kv;
         }
     }
 }
@@ -262,8 +263,8 @@ void SdlRenderer::Draw(int from, int to, SDL_Surface* screen) {
     int clip = -1;
     for (int i = from; i < to; ++i) {
         const DrawBatch& b = batches[static_cast<size_t>(i)];
-        int size = 0;
-        SDL_Texture* texture = b.texels ? m_cache->AtlasPage(b.textureId, size) : b.texture;
+        int width = 0, height = 0;
+        SDL_Texture* texture = b.texels ? m_cache->AtlasPage(b.textureId, width, height) : b.texture;
         if (b.texels && !texture) continue;
         if (screen && FillOnCpu(b, screen)) continue;
         if (b.clip != clip) {

@@ -27,10 +27,17 @@ TextLayout::TextLayout(std::u32string text, bool bold, int pixelSize, bool rtl)
         const Script s = TextScript::Of(c);
         m_hasKana = m_hasKana || s == Script::Kana;
         m_hasHangul = m_hasHangul || s == Script::Hangul;
+        m_hasHan = m_hasHan || s == Script::Han;
     }
 }
 
-FontFace TextLayout::FaceOf(Script s) const { return FontLibrary::FaceFor(s, m_hasKana, m_hasHangul); }
+// Kana and Hangul may come from any CJK face; a text that also holds
+// ideographs (or their punctuation) takes them all from the face its
+// ideographs need.
+FontFace TextLayout::FaceOf(Script s) const {
+    const FontFace preferred = FontLibrary::FaceFor(s, m_hasKana, m_hasHangul);
+    return m_hasHan ? preferred : FontLibrary::Get().FaceInUse(preferred, m_bold);
+}
 
 // A script's face may lack a sign the scripts share ("%", "×" or "=" in the
 // Arabic face); such signs are set in the Latin face rather than as boxes.

@@ -25,14 +25,14 @@ SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h, int access = SDL_TEXTUREA
 }
 
 // Copies `from` into the top-left corner of `to` as it is.
-void CopyInto(SDL_Renderer* r, SDL_Texture* from, int size, SDL_Texture* to) {
+void CopyInto(SDL_Renderer* r, SDL_Texture* from, int width, int height, SDL_Texture* to) {
     SDL_Texture* target = SDL_GetRenderTarget(r);
     if (SDL_SetRenderTarget(r, to) != 0) {
         Log::Error(std::string("TextureCache: cannot grow an atlas page: ") + SDL_GetError());
         return;
     }
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-    const SDL_Rect dst{0, 0, size, size};
+    const SDL_Rect dst{0, 0, width, height};
     SDL_RenderCopy(r, from, nullptr, &dst);
     SDL_SetRenderTarget(r, target);
 }
@@ -52,24 +52,26 @@ SDL_Texture* TextureCache::Page(int page) {
     if (!m_renderer) return nullptr;
     if (m_pages.size() <= static_cast<size_t>(page)) m_pages.resize(static_cast<size_t>(page) + 1);
     PageTexture& p = m_pages[static_cast<size_t>(page)];
-    const int need = m_atlas.extent(page);
-    if (p.texture && p.size >= need) return p.texture;
+    const AtlasAllocator::Extent need = m_atlas.extent(page);
+    if (p.texture && p.width >= need.width && p.height >= need.height) return p.texture;
+    const int width = std::max(need.width, p.width), height = std::max(need.height, p.height);
     // Left as the driver makes it beyond what is copied: only the bordered
     // images are ever sampled.
-    SDL_Texture* grown = NewTexture(m_renderer, need, need, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* grown = NewTexture(m_renderer, width, height, SDL_TEXTUREACCESS_TARGET);
     if (!grown) return nullptr;
     if (p.texture) {
-        CopyInto(m_renderer, p.texture, p.size, grown);
+        CopyInto(m_renderer, p.texture, p.width, p.height, grown);
         SDL_DestroyTexture(p.texture);
     }
-    p = PageTexture{grown, need};
+    p = PageTexture{grown, width, height};
     return grown;
 }
 
-SDL_Texture* TextureCache::AtlasPage(uint64_t id, int& size) const {
+SDL_Texture* TextureCache::AtlasPage(uint64_t id, int& width, int& height) const {
     const size_t page = static_cast<size_t>(id - 1);
     if (id == 0 || page >= m_pages.size()) return nullptr;
-    size = m_pages[page].size;
+    width = m_pages[page].width;
+    height = m_pages[page].height;
     return m_pages[page].texture;
 }
 

@@ -68,9 +68,9 @@ public:
     // page at its final size instead of growing (and copying) it sprite by
     // sprite.
     void Flush();
-    // The atlas page a place with `texels` lies on, and its edge in pixels;
+    // The atlas page a place with `texels` lies on, and its size in pixels;
     // null without a renderer, or before the Flush() after its insert.
-    SDL_Texture* AtlasPage(uint64_t id, int& size) const;
+    SDL_Texture* AtlasPage(uint64_t id, int& width, int& height) const;
     // Frees entries unused for `maxAge` frames, then LRU ones over budget.
     void Trim(int64_t frame);
     void Clear();
@@ -95,7 +95,7 @@ private:
     AtlasAllocator m_atlas;
     struct PageTexture {
         SDL_Texture* texture = nullptr;
-        int size = 0;
+        int width = 0, height = 0;
     };
     std::vector<PageTexture> m_pages;
     struct PendingCell {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -339,18 +340,23 @@ TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
     EXPECT_EQ(again.x, a.x);
     EXPECT_EQ(again.y, a.y);
     // Cells go out in Z order from the corner, so what is in use stays in a
-    // small square; a full page opens another of the same bucket.
-    EXPECT_EQ(atlas.extent(small.page), 32);
+    // small rectangle; a full page opens another of the same bucket.
+    auto extent = [&](int page) {
+        const AtlasAllocator::Extent e = atlas.extent(page);
+        return std::make_pair(e.width, e.height);
+    };
+    EXPECT_EQ(extent(small.page), std::make_pair(32, 32));
     constexpr int kPerPage = (AtlasAllocator::kMaxPage / 256) * (AtlasAllocator::kMaxPage / 256);
+    const std::map<int, std::pair<int, int>> grown = {{0, {256, 256}}, {1, {512, 256}}, {2, {512, 512}},
+                                                      {4, {768, 512}}, {5, {1024, 512}}, {8, {1024, 768}}};
     int firstPage = -1, lastPage = -1;
     for (int i = 0; i <= kPerPage; ++i) {
         const AtlasAllocator::Slot s = atlas.Allocate(200, 200);
         if (i == 0) firstPage = s.page;
-        if (i == 1) EXPECT_EQ(atlas.extent(firstPage), 512);
-        if (i == 4) EXPECT_EQ(atlas.extent(firstPage), 1024);
+        if (auto it = grown.find(i); it != grown.end()) EXPECT_EQ(extent(firstPage), it->second) << "after " << i;
         lastPage = s.page;
-        EXPECT_LE(s.x + 200 + AtlasAllocator::kBorder, atlas.extent(s.page));
-        EXPECT_LE(s.y + 200 + AtlasAllocator::kBorder, atlas.extent(s.page));
+        EXPECT_LE(s.x + 200 + AtlasAllocator::kBorder, atlas.extent(s.page).width);
+        EXPECT_LE(s.y + 200 + AtlasAllocator::kBorder, atlas.extent(s.page).height);
     }
     EXPECT_NE(firstPage, lastPage);
 }

@@ -291,3 +291,28 @@ TEST_F(Renderer, TurnedMasksCutTheirContentToTheTurnedRect) {
     EXPECT_TRUE(Near(At(f, {100, 100}), Color::Black()));
     EXPECT_TRUE(Near(At(f, {0, 160}), Color::Black()));
 }
+
+// Two small sprites share one atlas page, two cells wide and one tall: each
+// is drawn from its own cell, its halves the right way up.
+TEST_F(Renderer, SpritesOnAPageWiderThanTallDrawFromTheirOwnCells) {
+    const Color bottoms[] = {kRed, kBlue};
+    const std::string names[] = {"test_halves_red", "test_halves_blue"};
+    SpriteRegistry& reg = SpriteRegistry::Get();
+    for (int i = 0; i < 2; ++i) {
+        reg.Register(names[i],
+                     [bottom = bottoms[i]](PixelCanvas& c, std::string_view, float) {
+                         c.Clear(Color::White());
+                         for (int y = c.height() / 2; y < c.height(); ++y)
+                             for (int x = 0; x < c.width(); ++x) c.Blend(x, y, bottom, 1);
+                     },
+                     {40, 40});
+        Solid(canvas, {-100.0f + 200 * i, 0}, {40, 40}, Color::White(), names[i]);
+    }
+    const PixelCanvas f = Frame();
+    for (int i = 0; i < 2; ++i) {
+        const float x = -100.0f + 200 * i;
+        EXPECT_TRUE(Near(At(f, {x, 12}), Color::White())) << names[i];
+        EXPECT_TRUE(Near(At(f, {x, -12}), bottoms[i])) << names[i];
+    }
+    for (const std::string& name : names) reg.Unregister(name);
+}

@@ -189,6 +189,7 @@ TEST_F(TextSetting, ATextIsSetAlikeWhateverWasSetBeforeIt) {
         {"Coins 1,250", 30, false, 0, false}, {"Coins 1,250", 30, true, 2, false}, {"Coins 1,250", 17, true, 0, false},
         {"Coins 1,250", 44, false, 3, false}, {"مرحبا 5 %", 30, true, 0, true},    {"مرحبا 5 %", 23, false, 1, true},
         {"안녕 歡迎", 30, true, 0, false},     {"안녕 歡迎", 26, false, 2, false},
+        {"歡迎", 30, false, 0, false},        {"안녕하세요", 30, false, 0, false},  {"ようこそ", 30, false, 0, false},
     };
     auto set = [](const Case& c) {
         TextRequest req;
@@ -220,3 +221,24 @@ TEST_F(TextSetting, ATextIsSetAlikeWhateverWasSetBeforeIt) {
 }
 
 } // namespace
+
+// Kana and Hangul look the same in every face of the CJK collection: set
+// after ideographs, they open no face of their own (each costs megabytes).
+// Ideographs keep the face their language draws them in.
+TEST_F(TextSetting, KanaAndHangulShareAnOpenCjkFace) {
+    if (!FontLibrary::Get().Available(FontFace::CjkTraditional)) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    auto set = [](const char* text) {
+        TextRequest req;
+        req.text = text;
+        req.pixelSize = 30;
+        EXPECT_FALSE(TextRasterizer::Render(req).fill.empty()) << text;
+        return FontLibrary::Get().openFaces();
+    };
+    FontLibrary::Get().Clear();
+    set("Hi");
+    const size_t han = set("歡迎");
+    EXPECT_EQ(set("안녕하세요"), han);
+    EXPECT_EQ(set("ようこそ"), han);
+    EXPECT_EQ(set("ようこそ世界"), han + 1) << "ideographs in a Japanese text are drawn in the Japanese face";
+    FontLibrary::Get().Clear();
+}
