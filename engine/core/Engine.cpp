@@ -90,7 +90,10 @@ void Engine::Tick(float dt) {
     ObjectTracker::Get().FlushDestroys();
     SceneManager::Get().ApplyPending();
     ObjectTracker::Get().FlushDestroys();
-    for (IFrameSystem* s : systems)
+    // Systems that joined during the frame end it too: a scene activated
+    // just now is laid out before it is first drawn.
+    const auto ending = m_systems;
+    for (IFrameSystem* s : ending)
         if (IsRegistered(s)) s->EndFrame();
     Scheduler::Get().PurgeStopped();
     ObjectTracker::Get().ReleaseGraveyard();

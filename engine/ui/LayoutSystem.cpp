@@ -23,8 +23,10 @@ LayoutSystem& LayoutSystem::Get() {
 
 void LayoutSystem::Register(LayoutController* c) {
     Engine::Get().AddSystem(this);
-    if (std::find(m_controllers.begin(), m_controllers.end(), c) == m_controllers.end())
+    if (std::find(m_controllers.begin(), m_controllers.end(), c) == m_controllers.end()) {
         m_controllers.emplace_back(c);
+        m_joined = true;
+    }
 }
 
 void LayoutSystem::Unregister(LayoutController* c) {
@@ -33,7 +35,12 @@ void LayoutSystem::Unregister(LayoutController* c) {
 
 void LayoutSystem::Update(float) { Rebuild(); }
 
+void LayoutSystem::EndFrame() {
+    if (m_joined) Rebuild();
+}
+
 void LayoutSystem::Rebuild() {
+    m_joined = false;
     std::erase_if(m_controllers, [](const Ref<LayoutController>& r) { return !r; });
     m_pass.clear();
     for (size_t i = 0; i < m_controllers.size(); ++i) {
@@ -52,6 +59,7 @@ void LayoutSystem::Rebuild() {
 }
 
 void LayoutSystem::Reset() {
+    m_joined = false;
     m_controllers.clear();
     m_pass.clear();
 }

@@ -18,6 +18,9 @@ public:
 
     int Order() const override { return 500; }
     void Update(float dt) override;
+    // Lays out again when groups were enabled after this frame's pass (a
+    // scene activated at the end of the frame), so none is drawn unplaced.
+    void EndFrame() override;
     void Reset() override;
 
     // Lays everything out now (builders that read positions at once, tests).
@@ -36,6 +39,7 @@ private:
     };
     std::vector<Ref<LayoutController>> m_controllers;
     std::vector<Entry> m_pass; // reused every frame
+    bool m_joined = false;     // controllers registered since the last pass
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -282,3 +284,23 @@ TEST_F(Layout, FitterSizesContentToItsChildrenAndGrowsAwayFromThePivot) {
 }
 
 } // namespace
+
+// A scene is built at the end of the frame that activates it, after that
+// frame's layout pass; it is still laid out before that frame is drawn.
+TEST_F(Layout, ASceneIsLaidOutInTheFrameThatActivatesIt) {
+    SceneManager::Get().Register("test_row_scene", [] {
+        GameObject* group = MakeBox("group", MakeCanvas("canvas"), {0, 0}, {500, 200});
+        auto* row = group->AddComponent<HorizontalLayoutGroup>();
+        row->SetChildControlSize(false, false);
+        row->SetChildForceExpand(false, false);
+        row->SetChildAlignment(TextAnchor::UpperLeft);
+        Children(group, 2, {100, 50});
+    });
+    Engine::Get().Tick(1.0f / 60);
+    SceneManager::Get().LoadScene("test_row_scene");
+    Engine::Get().Tick(1.0f / 60);
+    GameObject* group = GameObject::Find("group");
+    ASSERT_TRUE(group);
+    ExpectPlaced(group->FindChild("c0"), {0, 0, 100, 50}, "first");
+    ExpectPlaced(group->FindChild("c1"), {100, 0, 100, 50}, "second");
+}
