@@ -132,14 +132,26 @@ std::vector<uint8_t> Encode(const Rule& rule, const engine::PixelCanvas& pixels)
                                                  : engine::ImageCodec::EncodePng(pixels);
 }
 
+// A picture of at most kMaxImageBytes that decodes to at most kMaxSide a side, or an empty
+// one. Sprites keep their pixels, so a small file of huge size would stay in memory.
+engine::PixelCanvas DecodeAdvert(const void* bytes, std::size_t size, std::string_view what) {
+    if (size > AdListLoad::kMaxImageBytes) {
+        engine::Log::Info("Advert image " + std::string(what) + " is too large; left out");
+        return {};
+    }
+    engine::PixelCanvas pixels = engine::ImageCodec::Decode(bytes, size);
+    if (pixels.width() > AdListLoad::kMaxSide || pixels.height() > AdListLoad::kMaxSide) {
+        engine::Log::Info("Advert image " + std::string(what) + " is too big a picture; left out");
+        return {};
+    }
+    if (pixels.empty()) engine::Log::Info("Advert image " + std::string(what) + " is no picture; left out");
+    return pixels;
+}
+
 engine::PixelCanvas ReadCopy(const std::string& name) {
     const std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadAll(name);
     if (!bytes) return {};
-    if (bytes->size() > AdListLoad::kMaxImageBytes) {
-        engine::Log::Warning("Advert copy " + name + " is too large; downloaded again");
-        return {};
-    }
-    return engine::ImageCodec::Decode(*bytes);
+    return DecodeAdvert(bytes->data(), bytes->size(), name);
 }
 
 // The entry's image from its local copy, else from the server (then kept as the copy).
@@ -153,16 +165,12 @@ engine::Coroutine LoadImage(const Rule& rule, std::string package, std::string i
     request.maxBytes = AdListLoad::kMaxImageBytes;
     engine::HttpFetch fetch(std::move(request));
     const engine::HttpResponse& response = co_await fetch;
-    if (!response.ok || response.status != 200 || response.body.size() > AdListLoad::kMaxImageBytes) {
-        engine::Log::Info("Advert image " + imageUrl + " not loaded: " +
-                          (response.errorText.empty() ? "too large" : response.errorText));
+    if (!response.ok || response.status != 200) {
+        engine::Log::Info("Advert image " + imageUrl + " not loaded: " + response.errorText);
         co_return;
     }
-    engine::PixelCanvas pixels = engine::ImageCodec::Decode(response.body.data(), response.body.size());
-    if (pixels.empty()) {
-        engine::Log::Info("Advert image " + imageUrl + " is no picture; entry left out");
-        co_return;
-    }
+    engine::PixelCanvas pixels = DecodeAdvert(response.body.data(), response.body.size(), imageUrl);
+    if (pixels.empty()) co_return;
     engine::Files::WriteQueued(AdListLoad::CopyName(rule.list, package), Encode(rule, pixels));
     const std::string name = AdListLoad::SpriteName(rule.list, package);
     MakeSprite(name, std::move(pixels));

@@ -19,6 +19,7 @@ public:
     // A bigger reply is no advert list.
     static constexpr std::size_t kMaxReplyBytes = 1u << 20;
     static constexpr std::size_t kMaxImageBytes = 2u << 20;
+    static constexpr int kMaxSide = 2048;
     static constexpr std::size_t kMaxPackage = 100;
     static constexpr int kJpegQuality = 85;
     // Inside the data folder; the copies are never written anywhere else.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/ImageCodec.h"
@@ -25,16 +26,16 @@ public:
         canvas.Clear(ColorOf(name));
         return canvas;
     }
-    static std::string Png(std::string_view name) { return Text(engine::ImageCodec::EncodePng(Picture(name))); }
-    static std::string Jpeg(std::string_view name) { return Text(engine::ImageCodec::EncodeJpeg(Picture(name))); }
+    static std::string Png(std::string_view name) { return Bytes(engine::ImageCodec::EncodePng(Picture(name))); }
+    static std::string Jpeg(std::string_view name) { return Bytes(engine::ImageCodec::EncodeJpeg(Picture(name))); }
     // The first half of a PNG: the header promises pixels that never come.
     static std::string TruncatedPng(std::string_view name) {
         const std::string whole = Png(name);
         return whole.substr(0, whole.size() / 2);
     }
 
-private:
-    static std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+    // Encoded bytes as a reply body.
+    static std::string Bytes(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 };
 
 } // namespace qvtest

@@ -10,6 +10,8 @@
 #include "AdFixture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/PixelCanvas.h"
 #include "game/shop/AdListLoad.h"
 #include "game/shop/AdTapCounts.h"
 #include "game/shop/BigAd.h"
@@ -118,37 +120,43 @@ TEST_F(AdCacheTest, CopiesLieInTheCacheFolderInTheirListsEncodingAndServeTheNext
 TEST_F(AdCacheTest, HostileEntriesAreLeftOutWithoutWritingAnythingOrTouchingGameKeys) {
     auto& prefs = engine::Prefs::Get();
     prefs.SetInt("gold_count", 40);
-    std::string reply;
-    const auto add = [&reply](const std::string& link, const std::string& image) {
+    // Links and packages, refused before any picture is asked for or any place is counted.
+    std::string big;
+    const auto add = [](std::string& reply, const std::string& link, const std::string& image) {
         reply += (reply.empty() ? "" : "*") + link + "*" + image;
     };
     for (const std::string& package : {std::string("../../x"), std::string("a/b"), std::string(), std::string(300, 'p')})
-        add(Link(package), Picture("p" + std::to_string(package.size()) + ".png"));
+        add(big, Link(package), Picture("p" + std::to_string(package.size()) + ".png"));
     for (const std::string link : {"javascript:alert(1)?id=js", "file:///etc/passwd?id=pw", "gold_count"})
-        add(link, Picture("l" + std::to_string(link.size()) + ".png"));
-    add(Link("local"), "file:///etc/passwd");
-    const std::string good = ThreeBig();
-    reply += "*" + good;
+        add(big, link, Picture("l" + std::to_string(link.size()) + ".png"));
+    add(big, Link("local"), "file:///etc/passwd");
+    Serve(kBigPath, big + "*" + ThreeBig());
+    // Pictures that cannot be shown, on the side advert, which has no count to use up.
+    std::string side;
     fake->Script("http://img.test/trunc.png", HttpResponse::Success(200, qvtest::AdImages::TruncatedPng("t")));
     fake->Script("http://img.test/huge.png", HttpResponse::Success(200, std::string(AdListLoad::kMaxImageBytes + 1, 'x')));
-    add(Link("trunc"), "http://img.test/trunc.png");
-    add(Link("huge"), "http://img.test/huge.png");
-    Serve(kBigPath, reply);
-    StartManager(8);
+    const engine::PixelCanvas wide(AdListLoad::kMaxSide + 1, 1);
+    fake->Script("http://img.test/wide.png",
+                 HttpResponse::Success(200, qvtest::AdImages::Bytes(engine::ImageCodec::EncodePng(wide))));
+    for (const char* bad : {"trunc", "huge", "wide"}) add(side, Link(bad), "http://img.test/" + std::string(bad) + ".png");
+    add(side, Link("fine"), Picture("fine.png"));
+    Serve(kSidePath, side);
+    AdManager* ads = StartManager(11);
     Settle(20);
 
-    BigAd& big = BigAd::Instance();
-    EXPECT_EQ(big.listMarketUrl, (std::vector<std::string>{Link("a"), Link("b"), Link("c")}));
+    EXPECT_EQ(ads->leftAdUrl, std::vector<std::string>{Link("fine")});
+    BigAd& bigAd = BigAd::Instance();
+    EXPECT_EQ(bigAd.listMarketUrl, (std::vector<std::string>{Link("a"), Link("b"), Link("c")}));
     for (const auto& request : fake->Requests())
-        EXPECT_TRUE(request.url.find("/p") == std::string::npos && request.url.find("/l") == std::string::npos)
+        EXPECT_FALSE(request.url.starts_with("http://img.test/p") || request.url.starts_with("http://img.test/l"))
             << request.url << " should not have been asked for";
     std::vector<std::string> files = FilesWritten();
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"data/ad_cache/a_h.png", "data/ad_cache/b_h.png",
-                                               "data/ad_cache/c_h.png"}));
+                                               "data/ad_cache/c_h.png", "data/ad_cache/finePause.png"}));
     for (int i = 0; i < 3; ++i) {
-        big.GetAdSprite();
-        big.OpenMarket();
+        bigAd.GetAdSprite();
+        bigAd.OpenMarket();
     }
     EXPECT_EQ(prefs.GetInt("gold_count"), 40);
     EXPECT_EQ(opened.size(), 3u);
