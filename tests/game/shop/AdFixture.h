@@ -16,6 +16,7 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/shop/AdManager.h"
 #include "support/AdImages.h"
+#include "support/AdServerStandIn.h"
 #include "support/GameFixture.h"
 
 namespace qvtest {
@@ -25,10 +26,10 @@ namespace qvtest {
 // can see that nothing is written beside it.
 class AdFixture : public GameFixture {
 protected:
-    static constexpr const char* kMorePath = "/ad/new_more/new_more.php";
-    static constexpr const char* kSidePath = "/left_ad/left_ad.php";
-    static constexpr const char* kBigPath = "/newgame/bigad.php";
-    static constexpr const char* kIconPath = "/ad/get_games_from_cocos2d.php";
+    static constexpr const char* kMorePath = AdServerStandIn::kMoreGames;
+    static constexpr const char* kSidePath = AdServerStandIn::kSide;
+    static constexpr const char* kBigPath = AdServerStandIn::kBig;
+    static constexpr const char* kIconPath = AdServerStandIn::kIcon;
     // Long enough for eight entries with their pauses.
     static constexpr float kWholeLoad = 12;
 

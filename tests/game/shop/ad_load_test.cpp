@@ -227,10 +227,9 @@ private:
 
 TEST_F(AdLoadTest, IconsPairInOrderSkipTheirMarkedNumbersAndStopAtEightCounted) {
     std::string reply = "http://img.test/155.png*" + Link("own") + "*" + Picture("150.png") + "*" + Link("k150");
-    for (int i = 0; i < 9; ++i) {
-        const std::string n = "i" + std::to_string(i);
-        reply += "*" + Picture(n + ".png") + "*" + Link(n);
-    }
+    // The icons keep this game's own entry like any other.
+    const auto package = [](int i) { return i == 3 ? std::string("tandrel") : "i" + std::to_string(i); };
+    for (int i = 0; i < 9; ++i) reply += "*" + Picture("i" + std::to_string(i) + ".png") + "*" + Link(package(i));
     reply += "*" + Picture("surplus.png");
     Serve(kIconPath, reply);
     auto* icons = GameObject::Create("Icons")->AddComponent<IconLoader>();
@@ -239,7 +238,7 @@ TEST_F(AdLoadTest, IconsPairInOrderSkipTheirMarkedNumbersAndStopAtEightCounted) 
     EXPECT_EQ(icons->imageUrls.size(), 12u);
     EXPECT_EQ(icons->links.size(), 11u);
     std::vector<std::string> expected = {Link("k150")};
-    for (int i = 0; i < 7; ++i) expected.push_back(Link("i" + std::to_string(i)));
+    for (int i = 0; i < 7; ++i) expected.push_back(Link(package(i)));
     EXPECT_EQ(icons->loadedLinks, expected) << "\"150\" stays, \"155\" goes, eight are counted";
     EXPECT_EQ(icons->sprites.size(), 8u);
     EXPECT_EQ(fake->CountRequests("http://img.test/surplus.png"), 0);
