@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/DrawCost.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/SpriteRegistry.h"
@@ -98,7 +99,7 @@ void DrawBatcher::Build(const View& view, Source& source) {
     m_culled = 0;
     m_list.Build();
     for (const UIDrawItem& item : m_list.items()) {
-        if (!DrawCost::Shows(item)) continue;
+        if (!DrawCost::Shows(item) || LeftOut(item)) continue;
         if (!InView(item)) {
             ++m_culled;
             continue;
@@ -113,6 +114,13 @@ void DrawBatcher::Build(const View& view, Source& source) {
         }
     }
     Sign();
+}
+
+bool DrawBatcher::LeftOut(const UIDrawItem& item) const {
+    if (m_leftOut.empty()) return false;
+    for (const GameObject* go = item.graphic->gameObject(); go; go = go->parent())
+        if (std::find(m_leftOut.begin(), m_leftOut.end(), go) != m_leftOut.end()) return true;
+    return false;
 }
 
 void DrawBatcher::Sign() {

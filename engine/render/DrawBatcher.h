@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class GameObject;
 class Image;
 class Text;
 
@@ -61,6 +62,9 @@ public:
     };
 
     void Build(const View& view, Source& source);
+    // Trees the next builds leave out, as if hidden (a panel whose textures
+    // are still being painted).
+    void LeaveOut(std::vector<const GameObject*> roots) { m_leftOut = std::move(roots); }
 
     const std::vector<DrawVertex>& vertices() const { return m_vertices; }
     // For the renderer to finish texture coordinates in place once the
@@ -84,6 +88,7 @@ private:
     struct Corner {
         float x, y, u, v;
     };
+    bool LeftOut(const UIDrawItem& item) const;
     void AddImage(const UIDrawItem& item, const Image& image, Source& source);
     void AddText(const UIDrawItem& item, const Text& text, Source& source);
     // The image's polygon (its fill) into m_poly.
@@ -120,6 +125,7 @@ private:
     uint64_t m_signature = 0;
     SpriteJob m_spriteJob;
     TextJob m_textJob;
+    std::vector<const GameObject*> m_leftOut;
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/render/StillLayer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UICoordinates.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -46,7 +47,8 @@ public:
     TextureCache::Entry* Text(const TextJob& job) override {
         if (TextureCache::Entry* e = m_r.m_cache->Find(job.key, m_r.m_frame)) return e;
         TextBitmap bmp;
-        if (!m_r.m_ahead || !m_r.m_ahead->TakeText(job.key, bmp)) bmp = job.Set();
+        if (!(m_r.m_ahead && m_r.m_ahead->TakeText(job.key, bmp)) && !m_r.m_queue.TakeText(job.key, bmp))
+            bmp = job.Set();
         TextureCache::Entry* e = m_r.m_cache->Insert(job.key, bmp.fill, &bmp.outline, m_r.m_frame, false);
         e->lines = bmp.lines;
         e->margin = bmp.margin;
@@ -150,6 +152,7 @@ void SdlRenderer::UpdateView() {
 void SdlRenderer::Render() {
     ++m_frame;
     UpdateView();
+    ReleaseHeld();
     m_batcher.Build(DrawBatcher::View{m_scale, m_ox, m_oy}, *m_textures);
     const uint64_t picture =
         m_batcher.signature() ^ (static_cast<uint64_t>(m_outW) << 40) ^ (static_cast<uint64_t>(m_outH) << 20);
@@ -280,22 +283,53 @@ void SdlRenderer::Draw(int from, int to, SDL_Surface* screen) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-void SdlRenderer::PaintAheadOf(const GameObject* root) {
+void SdlRenderer::PaintAheadOf(GameObject* root) {
     if (!root) return;
     const Vec2 out = outputSize();
     const float scale = CanvasScale(static_cast<int>(out.x), static_cast<int>(out.y));
     UIDrawList list;
     list.Build();
-    SpriteJob job;
+    SpriteJob sprite;
+    TextJob text;
+    std::vector<std::string> queued;
     for (const UIDrawItem& item : list.items()) {
         // Shown or not yet (a panel fading in), as long as it is in view.
-        if (!item.visible || item.graphic->kind() != Graphic::Kind::Image || !DrawBatcher::InView(item)) continue;
-        const GameObject* go = item.graphic->gameObject();
-        while (go && go != root) go = go->parent();
-        if (!go || !job.Describe(static_cast<const Image&>(*item.graphic), item.world, scale)) continue;
-        if (m_cache->Contains(job.key) || m_queue.Has(job.key) || SpriteRegistry::Get().SolidOf(job.sprite)) continue;
-        m_queue.Queue(job, SpriteRegistry::Get().PainterOf(job.sprite));
+        if (!item.visible || !DrawBatcher::InView(item) || !Under(item.graphic->gameObject(), root)) continue;
+        if (item.graphic->kind() == Graphic::Kind::Image) {
+            if (!sprite.Describe(static_cast<const Image&>(*item.graphic), item.world, scale)) continue;
+            if (m_cache->Contains(sprite.key) || SpriteRegistry::Get().SolidOf(sprite.sprite)) continue;
+            if (m_queue.Queue(sprite, SpriteRegistry::Get().PainterOf(sprite.sprite))) queued.push_back(sprite.key);
+        } else {
+            const auto& t = static_cast<const Text&>(*item.graphic);
+            if (t.parsed().plain.empty()) continue;
+            text.Describe(t, item.world, scale);
+            if (!m_cache->Contains(text.key) && m_queue.Queue(text)) queued.push_back(text.key);
+        }
     }
+    if (queued.empty()) return;
+    for (Held& h : m_held)
+        if (h.root.Get() == root) {
+            h.keys.insert(h.keys.end(), queued.begin(), queued.end());
+            return;
+        }
+    m_held.push_back({root->ref(), std::move(queued), std::chrono::steady_clock::now()});
+}
+
+bool SdlRenderer::Under(const GameObject* go, const GameObject* root) {
+    while (go && go != root) go = go->parent();
+    return go != nullptr;
+}
+
+void SdlRenderer::ReleaseHeld() {
+    // A tree is shown once what was queued for it is painted, or after a
+    // short while in any case (the frame then paints what is missing).
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(m_held, [&](const Held& h) {
+        return !h.root || now - h.since > kHoldLimit || !m_queue.Pending(h.keys);
+    });
+    std::vector<const GameObject*> roots;
+    for (const Held& h : m_held) roots.push_back(h.root.Get());
+    m_batcher.LeaveOut(std::move(roots));
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(m_renderer); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PaintAhead.h"
@@ -93,7 +95,12 @@ private:
     static bool FlatRect(const DrawVertex* quad);
     // Where the CPU blends every pixel, the still bottom of the picture is kept between frames.
     void KeepStillLayer();
-    void PaintAheadOf(const GameObject* root);
+    // Queues what a tree built after start shows and holds it back from
+    // the frames until that is painted: it appears whole, a frame or two late,
+    // rather than costing its first frame the painting.
+    void PaintAheadOf(GameObject* root);
+    static bool Under(const GameObject* go, const GameObject* root);
+    void ReleaseHeld();
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;
@@ -103,6 +110,13 @@ private:
     int m_kept = 0;
     std::unique_ptr<PaintAhead> m_ahead; // until the first frame is drawn
     PaintQueue m_queue;
+    struct Held {
+        Ref<GameObject> root;
+        std::vector<std::string> keys;
+        std::chrono::steady_clock::time_point since;
+    };
+    std::vector<Held> m_held;
+    static constexpr std::chrono::milliseconds kHoldLimit{50};
     std::unique_ptr<Textures> m_textures;
     DrawBatcher m_batcher;
     float m_scale = 1, m_ox = 0, m_oy = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/FontLock.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TextRasterizer.h"
@@ -45,7 +46,11 @@ void SpritePainter::Label(PixelCanvas& c, std::string_view text, float cx, float
                           bool bold, bool rotate180) {
     // The font library serves one thread: a sprite with text is left to the frame.
     if (PaintQueue::OnWorker()) return PaintQueue::NeedsMainThread();
-    const PixelCanvas mask = TextRasterizer::Label(text, std::max(1, static_cast<int>(std::lround(pixelSize))), bold);
+    PixelCanvas mask;
+    {
+        std::lock_guard<std::mutex> fonts(FontLock::Mutex());
+        mask = TextRasterizer::Label(text, std::max(1, static_cast<int>(std::lround(pixelSize))), bold);
+    }
     if (mask.empty()) return;
     // The label's alpha is its mask; the inked box (not the line box) is
     // centred, so digits sit in the middle whatever the font's descent.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FontLock.h"
 #include "engine/render/SpriteJob.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -79,6 +80,7 @@ void TextJob::Describe(const Text& t, const Affine2& m, float scale) {
 }
 
 TextBitmap TextJob::Set() const {
+    std::lock_guard<std::mutex> fonts(FontLock::Mutex());
     TextRequest req = request;
     req.text = text;
     req.glyphColors = baked ? &glyphColors : nullptr;

@@ -16,22 +16,6 @@
 
 using namespace engine;
 
-namespace {
-
-// A tree just added has its sprites painted ahead, at the scale its panel
-// pops in at and, when that differs, at the one it settles at: the pop
-// shows both texture sizes within a few frames.
-void PaintAhead(GameObject* tree, Transform& popping) {
-    Resources::built().Invoke(tree);
-    const Vec3 scale = popping.localScale();
-    if (scale.x == 1 && scale.y == 1) return;
-    popping.SetLocalScale(1.0f);
-    Resources::built().Invoke(tree);
-    popping.SetLocalScale(scale);
-}
-
-} // namespace
-
 GameObject* PanelChrome::Open(const std::string& name, const std::string& sortingLayer, int sortingOrder) {
     GameObject* root = UiBuilder::Stretched(name, nullptr);
     auto* canvas = root->AddComponent<Canvas>();
@@ -76,6 +60,15 @@ Button* PanelChrome::AddButton(GameObject* parent, const std::string& sprite, co
     UiBuilder::Outlined(t);
     PaintAhead(go, parent->transform());
     return button;
+}
+
+void PanelChrome::PaintAhead(GameObject* tree, Transform& popping) {
+    Resources::built().Invoke(tree);
+    const Vec3 scale = popping.localScale();
+    if (scale.x == 1 && scale.y == 1) return;
+    popping.SetLocalScale(1.0f);
+    Resources::built().Invoke(tree);
+    popping.SetLocalScale(scale);
 }
 
 void PanelChrome::Close(GameObject* root) {

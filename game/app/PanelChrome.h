@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
+class Transform;
 } // namespace engine
 
 // The frame every panel of the game shares: a full-screen root on its own
@@ -39,6 +40,11 @@ public:
     // panel shrinks, the mask fades, then the root goes. A close during the
     // opening takes over from it.
     static void Close(engine::GameObject* root);
+
+    // A tree just added has its sprites painted ahead, at the scale `popping`
+    // (the tree or an ancestor) pops in at and, when that differs, at the one
+    // it settles at: the pop shows both texture sizes within a few frames.
+    static void PaintAhead(engine::GameObject* tree, engine::Transform& popping);
 
     // Centre of a panel's title bar, in the panel's local units.
     static float TitleY(engine::Vec2 panelSize);

@@ -100,7 +100,7 @@ GameObject* EnterParticle(GameObject* body) {
     sparks->SetLifetime(0.5f, 0.9f);
     sparks->SetSpeed(220, 420);
     sparks->SetDirection(90, 180);
-    sparks->SetStartSize(18, 30);
+    sparks->SetStartSize(1.8f, 3); // times the 10-unit box: sparks 18 to 30 across
     sparks->SetEndSize(0.2f);
     sparks->SetColors(Palette::Of(PaletteRole::Coin), Palette::Of(PaletteRole::Star));
     sparks->SetPlayOnEnable(true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 #include "game/app/AudioManager.h"
+#include "game/app/PanelChrome.h"
 #include "game/app/UIRootView.h"
 
 namespace {
@@ -162,6 +164,8 @@ UIBasePanel* UIManager::CreatePanel(UIPanelType panelType) {
         engine::GameObject::Destroy(go);
         return nullptr;
     }
+    // Its opening pops it in to full size: what it shows there is painted ahead too.
+    if (auto* pop = go->GetComponentInChildren<engine::Animator>(true)) PanelChrome::PaintAhead(go, pop->transform());
     // Made hidden, behind everything: it shows when it is opened.
     go->SetActive(false);
     go->SetAsFirstSibling();

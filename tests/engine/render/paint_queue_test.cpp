@@ -15,6 +15,7 @@
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/OffscreenFrame.h"
 
 using namespace engine;
@@ -110,35 +111,84 @@ TEST_F(PaintQueueTest, ASpriteChangedMeanwhileIsPaintedAnewByTheFrame) {
     EXPECT_GT(px[1], px[0]);
 }
 
+// A tree built after start stays out of the frames while its sprites and texts are
+// painted, then shows whole, as a renderer painting it all itself draws it.
+TEST_F(PaintQueueTest, ATreeBuiltAfterStartShowsOnceItIsAllPainted) {
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    SpriteRegistry::Get().Register(
+        "q_slow",
+        [go](PixelCanvas& c, std::string_view, float) {
+            if (PaintQueue::OnWorker()) go.wait_for(10s);
+            c.Clear(Color::Hex(0x8844CC));
+        },
+        {64, 64});
+    Resources::Register("Test/SlowTree", [](GameObject* parent) {
+        GameObject* tree = GameObject::Create("slow", parent);
+        for (const char* sprite : {"q_orange", "q_slow"}) {
+            GameObject* go = GameObject::Create(sprite, tree);
+            go->transform().SetLocalPosition({sprite[2] == 'o' ? -150.0f : 150.0f, 0, 0});
+            go->transform().SetSize({200, 200});
+            go->AddComponent<Image>()->SetSprite(sprite);
+        }
+        GameObject* label = GameObject::Create("label", tree);
+        label->transform().SetLocalPosition({0, -300, 0});
+        label->transform().SetSize({500, 90});
+        label->AddComponent<Text>()->SetText("Painted ahead");
+        return tree;
+    });
+    auto r = SdlRenderer::Offscreen(kW, kH);
+    ASSERT_TRUE(r);
+    r->Render();
+    const PixelCanvas before = r->ReadPixels();
+
+    ASSERT_TRUE(Resources::Instantiate("Test/SlowTree", canvas));
+    r->Render();
+    EXPECT_TRUE(qvtest::SamePixels(r->ReadPixels(), before)) << "held back while a sprite is being painted";
+    release.set_value();
+    ASSERT_TRUE(r->paintQueue().WaitIdle(10s));
+    r->Render();
+    EXPECT_EQ(Painted()["q_orange"].main, 0) << "the frames paint nothing themselves";
+    EXPECT_TRUE(qvtest::SamePixels(r->ReadPixels(), PaintedByTheFrame()));
+}
+
 // The frame waits only for a sprite being painted; one not started yet it paints itself.
 TEST_F(PaintQueueTest, TakeWaitsOnlyForWhatIsBeingPainted) {
-    std::promise<void> started, release;
+    const int workers = PaintQueue::WorkerCount();
+    std::atomic<int> started{0};
+    std::promise<void> allStarted, release;
     std::shared_future<void> go = release.get_future().share();
     std::atomic<int> secondPaints{0};
     PaintQueue queue;
-    SpriteJob first, second;
-    first.key = "first";
-    second.key = "second";
-    first.width = first.height = second.width = second.height = 8;
-    queue.Queue(first, [&started, go](PixelCanvas& c, std::string_view, float) {
-        started.set_value();
-        go.wait();
-        c.Clear(Color::White());
-    });
-    queue.Queue(second, [&secondPaints](PixelCanvas&, std::string_view, float) { ++secondPaints; });
-    ASSERT_EQ(started.get_future().wait_for(10s), std::future_status::ready);
+    auto job = [](const std::string& key) {
+        SpriteJob j;
+        j.key = key;
+        j.width = j.height = 8;
+        return j;
+    };
+    // Every worker held on a sprite of its own, so the last one queued waits for none.
+    for (int i = 0; i < workers; ++i)
+        queue.Queue(job("busy" + std::to_string(i)), [&, go](PixelCanvas& c, std::string_view, float) {
+            if (++started == workers) allStarted.set_value();
+            go.wait();
+            c.Clear(Color::White());
+        });
+    queue.Queue(job("second"), [&secondPaints](PixelCanvas&, std::string_view, float) { ++secondPaints; });
+    ASSERT_EQ(allStarted.get_future().wait_for(10s), std::future_status::ready);
 
     PixelCanvas out;
+    EXPECT_TRUE(queue.Pending({"second"}));
     EXPECT_FALSE(queue.Take("second", out)) << "not started: the caller paints it";
     EXPECT_FALSE(queue.Has("second"));
     std::thread releaser([&release] { release.set_value(); });
-    EXPECT_TRUE(queue.Take("first", out));
+    EXPECT_TRUE(queue.Take("busy0", out));
     releaser.join();
     EXPECT_EQ(out.width(), 8);
     EXPECT_EQ(out.data()[0], 255);
     EXPECT_TRUE(queue.WaitIdle(10s));
+    EXPECT_FALSE(queue.Pending({"busy0", "second"})) << "taken, and done";
     EXPECT_EQ(secondPaints, 0);
-    EXPECT_FALSE(queue.Take("first", out)) << "taken once";
+    EXPECT_FALSE(queue.Take("busy0", out)) << "taken once";
 }
 
 } // namespace
