@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/render/FlatFill.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PaintAhead.h"
@@ -312,7 +313,7 @@ void SdlRenderer::PaintAheadOf(GameObject* root) {
             h.keys.insert(h.keys.end(), queued.begin(), queued.end());
             return;
         }
-    m_held.push_back({root->ref(), std::move(queued), std::chrono::steady_clock::now()});
+    m_held.push_back({root->ref(), std::move(queued), Time::time(), std::chrono::steady_clock::now()});
 }
 
 bool SdlRenderer::Under(const GameObject* go, const GameObject* root) {
@@ -322,10 +323,12 @@ bool SdlRenderer::Under(const GameObject* go, const GameObject* root) {
 
 void SdlRenderer::ReleaseHeld() {
     // A tree is shown once what was queued for it is painted, or after a
-    // short while in any case (the frame then paints what is missing).
+    // few frames of play in any case (the frame then paints what is
+    // missing); a game not advancing (paused) waits a little longer.
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(m_held, [&](const Held& h) {
-        return !h.root || now - h.since > kHoldLimit || !m_queue.Pending(h.keys);
+        return !h.root || Time::time() - h.gameSince >= kHoldSeconds || now - h.since > kHoldLimit ||
+               !m_queue.Pending(h.keys);
     });
     std::vector<const GameObject*> roots;
     for (const Held& h : m_held) roots.push_back(h.root.Get());

@@ -113,10 +113,12 @@ private:
     struct Held {
         Ref<GameObject> root;
         std::vector<std::string> keys;
+        double gameSince;
         std::chrono::steady_clock::time_point since;
     };
     std::vector<Held> m_held;
-    static constexpr std::chrono::milliseconds kHoldLimit{50};
+    static constexpr double kHoldSeconds = 0.05; // three frames at 60 Hz
+    static constexpr std::chrono::milliseconds kHoldLimit{250};
     std::unique_ptr<Textures> m_textures;
     DrawBatcher m_batcher;
     float m_scale = 1, m_ox = 0, m_oy = 0;
