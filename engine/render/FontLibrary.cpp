@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontStream.h"
 
 namespace engine {
 namespace {
@@ -180,7 +181,7 @@ FontLibrary::FaceChoice FontLibrary::Resolve(FontFace face, bool bold, int pixel
 }
 
 TTF_Font* FontLibrary::OpenFile(const std::string& path, int faceIndex, int pixelSize) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* rw = FontStream::Open(path);
     TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex) : nullptr;
     if (!font) {
         Log::Error("FontLibrary: cannot open " + path + ": " + TTF_GetError());

@@ -19,9 +19,10 @@ enum class FontFace { Latin, Arabic, Hebrew, Devanagari, Bengali, Thai, CjkJapan
 // opened once, on first use, and set to the pixel size, outline and weight
 // of each request: a font opened per size held its own copies of the shaping
 // and glyph-mapping tables, megabytes for the CJK collection. Fonts read
-// their files as they need them rather than mapping them: the font engine
-// keeps its own copy of every table it reads either way, and a mapping of the
-// 20 MB CJK collection also held every page a glyph lookup touched. A face
+// their files as they need them (FontStream) rather than mapping them: the
+// font engine keeps its own copy of every table it reads either way, and a
+// mapping of the 20 MB CJK collection also held every page a glyph lookup
+// touched. A face
 // whose file is missing is logged once and set in the Latin face instead.
 // Serves one thread at a time.
 class FontLibrary {
