@@ -155,8 +155,9 @@ Combo* LevelScoreHudTemplate::BuildCombo(GameObject* hud) {
 }
 
 void LevelScoreHudTemplate::BuildCoinBonus(GameObject* hud, GameObject* goldTarget) {
-    const Vec2 size{170, 26};
-    GameObject* barObj = UiBuilder::Box("CoinBonus", hud, {258, kBandY}, size);
+    // Between the score panel's edge and the right safe margin, coin and all, so neither covers the other.
+    const Vec2 size{96, 26};
+    GameObject* barObj = UiBuilder::Box("CoinBonus", hud, {288, kBandY}, size);
     UiBuilder::Sliced("bar_back", barObj, {0, 0}, size, "BarBack")->SetRaycastTarget(false);
     engine::Image* fill = Filled("bar_fill", barObj, {0, 0}, size);
     UiBuilder::Sprite("icon_coin", barObj, {-size.x / 2 - 6, 0}, {48, 48}, "Coin")->SetRaycastTarget(false);
