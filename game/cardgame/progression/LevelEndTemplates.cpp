@@ -54,7 +54,8 @@ void AddMovesPanel(UIAddMoves& panel) {
     GameObject* body = PanelTemplate::Body(panel, "panel", {620, 720});
     body->transform().SetLocalPosition({0, -180, 0});
     PanelTemplate::Title(body, "Out of moves");
-    Label(body, "Keep playing with more cards?", {0, 200}, {540, 60});
+    // The line leaves the right end of its row to the countdown ring.
+    Label(body, "Keep playing with more cards?", {-45, 200}, {440, 60});
 
     GameObject* count = Group(body, "objCountDown");
     panel.objCountDown = Ref<GameObject>(count);
@@ -214,10 +215,15 @@ void FailedGroup(UIGameEnd& panel, GameObject* body) {
 }
 
 void GameEndPanel(UIGameEnd& panel) {
-    GameObject* body = PanelTemplate::Body(panel, "panel", {640, 1000});
+    constexpr Vec2 kBody{640, 1000};
+    GameObject* body = PanelTemplate::Body(panel, "panel", kBody);
     panel.result.textTitle = Ref<Text>(PanelTemplate::Title(body));
-    panel.TransformTop = Ref<GameObject>(UiBuilder::Box("TransformTop", body, {0, 470}, {600, 120}));
-    panel.transformCoinsIcon = Ref<GameObject>(UiBuilder::Sprite("icon_cash", body, {-250, 470}, {60, 60})->gameObject());
+    // The garden's window rests on the panel's top edge rather than over its title bar, which names the level.
+    constexpr Vec2 kTop{600, 104};
+    constexpr float kTopY = kBody.y / 2 + 10 + kTop.y / 2;
+    panel.TransformTop = Ref<GameObject>(UiBuilder::Box("TransformTop", body, {0, kTopY}, kTop));
+    panel.transformCoinsIcon =
+        Ref<GameObject>(UiBuilder::Sprite("icon_cash", body, {-250, kTopY}, {60, 60})->gameObject());
     WinGroup(panel, body);
     ResultGroup(panel, body);
     FailedGroup(panel, body);
