@@ -57,8 +57,10 @@ Ref<Animator> Pulse(GameObject* target) {
     return Ref<Animator>(animator);
 }
 
-Button* CardButton(GameObject* parent, const char* sprite, int textId, Vec2 pos, std::function<void()> onTap) {
-    Button* b = PanelTemplate::Button(parent, sprite, "", pos, kSmallButton, std::move(onTap));
+Button* CardButton(GameObject* parent, const char* sprite, int textId, Vec2 pos, std::function<void()> onTap,
+                   Vec2 size = kSmallButton) {
+    // Built at its final size, so the label fits the body it sits on.
+    Button* b = PanelTemplate::Button(parent, sprite, "", pos, size, std::move(onTap));
     PanelTemplate::CardText(b->GetComponentInChildren<Text>(true), textId);
     return b;
 }
@@ -141,11 +143,10 @@ void Counter(GameObject* body, int goal, int titleText, float y) {
     Text* left = Caption(row, 0, {40, -65}, {200, 44}, Text::kSmallSize);
     counter->textLeftTime = Ref<Text>(left);
 
-    GameObject* collect = Part(row, "objCollect", {205, -50});
+    GameObject* collect = Part(row, "objCollect", {195, -50});
     void (QuestPassLevels::*handler)() =
         goal == 3 ? &QuestPassLevels::OnButtonCollect3LevelsTaped : &QuestPassLevels::OnButtonCollectTaped;
-    Button* button = CardButton(collect, "button_primary", kTextCollect, {0, 0}, Call(*counter, handler));
-    button->transform().SetSize({140, 80});
+    Button* button = CardButton(collect, "button_primary", kTextCollect, {0, 0}, Call(*counter, handler), {170, 80});
     counter->buttonCollect = Ref<Button>(button);
     counter->animatorCollect = Pulse(button->gameObject());
     counter->objTextCollect = Ref<GameObject>(button->GetComponentInChildren<Text>(true)->gameObject());
