@@ -18,6 +18,10 @@ using namespace engine;
 
 namespace {
 
+// The close button's distance from the body's right edge, and the least room between it and the title.
+constexpr float kCloseInset = 8;
+constexpr float kTitleGap = 8;
+
 void AddOpenAndClose(Animator& anim, CanvasGroup& fade) {
     Ref<CanvasGroup> group(&fade);
     anim.AddState("Idle", 0);
@@ -60,8 +64,10 @@ GameObject* PanelTemplate::Body(UIBasePanel& panel, const std::string& sprite, V
 
 Text* PanelTemplate::Title(GameObject* body, const std::string& text) {
     const Vec2 size = body->transform().size();
-    Text* t = PanelChrome::Label(body, text, {0, PanelChrome::TitleY(size)}, {size.x - 2 * kCloseButton.x, 70},
-                                 Text::kTitleSize, PaletteRole::TextOnButton);
+    // Kept clear of the close button and its inset on both sides, so a long title shrinks before it reaches the cross.
+    const float width = size.x - 2 * (kCloseButton.x + kCloseInset + kTitleGap);
+    Text* t = PanelChrome::Label(body, text, {0, PanelChrome::TitleY(size)}, {width, 70}, Text::kTitleSize,
+                                 PaletteRole::TextOnButton);
     t->gameObject()->SetName("textTitle");
     t->SetBestFit(true, Text::kSmallSize);
     UiBuilder::Outlined(t);
@@ -70,7 +76,7 @@ Text* PanelTemplate::Title(GameObject* body, const std::string& text) {
 
 engine::Button* PanelTemplate::CloseButton(GameObject* body, UIBasePanel& panel) {
     const Vec2 size = body->transform().size();
-    const Vec2 pos{size.x / 2 - kCloseButton.x / 2 - 8, PanelChrome::TitleY(size)};
+    const Vec2 pos{size.x / 2 - kCloseButton.x / 2 - kCloseInset, PanelChrome::TitleY(size)};
     Ref<UIBasePanel> owner(&panel);
     engine::Button* button = IconButton(body, "icon_close", pos, kCloseButton, [owner] {
         if (UIBasePanel* p = owner.Get()) p->OnCloseButtonTaped();
