@@ -28,7 +28,8 @@ constexpr int kFrames = 6;
 constexpr Vec2 kItem{110, 110};
 
 void LevelUpPanel(UILevelUP& panel) {
-    GameObject* body = PanelTemplate::Body(panel, "panel", {560, 620});
+    // Tall enough that the claim button keeps a gap from the rewards above it and the border below.
+    GameObject* body = PanelTemplate::Body(panel, "panel", {560, 700});
     PanelTemplate::Title(body, "Rank up!");
     engine::Image* frame = UiBuilder::Sprite("circle", body, {0, 120}, {180, 180}, "imageFrame");
     engine::Image* avatar = UiBuilder::Sprite("icon_avatar", frame->gameObject(), {0, 0}, {150, 150}, "imageAvatar");
@@ -47,7 +48,8 @@ void LevelUpPanel(UILevelUP& panel) {
     UiBuilder::Sprite("icon_heart", rewards, {-90, 0}, {56, 56});
     UiBuilder::Sprite("icon_gem_blue", rewards, {30, 0}, {56, 56});
     PanelTemplate::Line(rewards, "20", {100, 0}, {80, 50}, Text::kBodySize);
-    BoundButton::Make(panel, body, "button_primary", "Claim", {0, -250}, kButton, [](UILevelUP& p) { p.OnButtonClaimTaped(); });
+    BoundButton::Make(panel, body, "button_primary", "Claim", {0, -270}, kButton,
+                      [](UILevelUP& p) { p.OnButtonClaimTaped(); });
 }
 
 // One item of a grid: its picture, its button and its selection ring.
