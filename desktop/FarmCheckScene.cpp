@@ -76,7 +76,8 @@ void BuildTools() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     UiBuilder::Sprite("bg_sky", canvas, {0, 0}, {720, 1280});
-    FarmWidgetTemplates::Counters(canvas, {0, 420});
+    // The four counters side by side are wider than the screen: shown a little smaller, they keep the safe margins.
+    FarmWidgetTemplates::Counters(canvas, {0, 420})->transform().SetLocalScale(0.88f);
     FarmWidgetTemplates::Tools(canvas, {0, -420});
 }
 
