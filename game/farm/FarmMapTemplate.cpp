@@ -100,9 +100,15 @@ void BuildBooster(GameObject* view) {
 void BuildBottom(GameObject* view) {
     GameObject* bottom = UiBuilder::Box("FarmBottom", view, {0, FarmMapTemplate::kBarY}, {720, 100});
     auto* bar = bottom->AddComponent<FarmBottom>();
-    GameObject* tools = FarmWidgetTemplates::Tools(bottom, {-90, 0});
+    // Four widgets at full size are wider than the screen: a little smaller, the row keeps the safe
+    // margins and the steps toggle no longer overlaps the sickle.
+    constexpr float kScale = 0.9f;
+    GameObject* tools = FarmWidgetTemplates::Tools(bottom, {-84, 0});
+    tools->transform().SetLocalScale(kScale);
     bar->objFarmBottomItems = tools->ref();
-    bar->objUpgradeTimes = FarmWidgetTemplates::StepsToggle(bottom, {248, 0})->ref();
+    GameObject* steps = FarmWidgetTemplates::StepsToggle(bottom, {250, 0});
+    steps->transform().SetLocalScale(kScale);
+    bar->objUpgradeTimes = steps->ref();
 }
 
 void BuildGuide(GameObject* view, GameObject* play) {
