@@ -73,7 +73,10 @@ void PanelPainter::Button(PixelCanvas& c, float ppu, std::string_view kind) {
 
 void PanelPainter::Bar(PixelCanvas& c, float ppu, std::string_view kind) {
     const float w = W(c), h = H(c);
-    auto capsule = [&](float x, float y) { return Sdf::RoundBox(x, y, w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, h / 2); };
+    // Standing bars are painted tall: their ends round over the width, and their shine runs down the left side.
+    const bool standing = h > w;
+    const float r = std::min(w, h) / 2;
+    auto capsule = [&](float x, float y) { return Sdf::RoundBox(x, y, w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, r); };
     if (kind == "back") {
         SpritePainter::Outlined(c, capsule, Paint::Solid(Palette::Of(PaletteRole::BarBack)), Color{0, 0, 0, 0.55f},
                                 std::max(1.0f, 2 * ppu));
@@ -83,8 +86,10 @@ void PanelPainter::Bar(PixelCanvas& c, float ppu, std::string_view kind) {
     const Color top = Palette::Of(gold ? PaletteRole::Coin : PaletteRole::PrimaryTop);
     const Color bottom = Palette::Of(gold ? PaletteRole::CoinDark : PaletteRole::PrimaryBottom);
     SpritePainter::Fill(c, capsule, Paint::Vertical(SpritePainter::Lighter(top, 0.2f), bottom, 0, h));
-    SpritePainter::Fill(c, [&](float x, float y) { return std::max(capsule(x, y) + 2 * ppu, y - h * 0.35f); },
-                        Paint::Solid(Color{1, 1, 1, 0.3f}));
+    SpritePainter::Fill(
+        c,
+        [&](float x, float y) { return std::max(capsule(x, y) + 2 * ppu, standing ? x - w * 0.35f : y - h * 0.35f); },
+        Paint::Solid(Color{1, 1, 1, 0.3f}));
 }
 
 void PanelPainter::Register(SpriteRegistry& reg) {
@@ -108,11 +113,14 @@ void PanelPainter::Register(SpriteRegistry& reg) {
     reg.Register("bar_back", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "back"); }, {400, 32});
     reg.Register("bar_fill", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "green"); }, {400, 32});
     reg.Register("bar_fill_gold", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "gold"); }, {400, 32});
+    reg.Register("bar_back_tall", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "back"); }, {32, 400});
+    reg.Register("bar_fill_tall", [](PixelCanvas& c, std::string_view, float ppu) { Bar(c, ppu, "green"); }, {32, 400});
 
     reg.SetBorder("panel", {kPanelSide, kPanelBottom, kPanelSide, kPanelTop});
     reg.SetBorder("panel_plain", {kPanelSide, kPanelBottom, kPanelSide, kPanelBottom});
     reg.SetBorder("panel_inset", {20, 20, 20, 20});
     for (const auto& button : buttons) reg.SetBorder(button.first, {24, 24, 24, 24});
     for (const char* bar : {"bar_back", "bar_fill", "bar_fill_gold"}) reg.SetBorder(bar, {16, 0, 16, 0});
+    for (const char* bar : {"bar_back_tall", "bar_fill_tall"}) reg.SetBorder(bar, {0, 16, 0, 16});
 }
 

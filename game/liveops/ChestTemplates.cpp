@@ -179,7 +179,12 @@ void UpToTheSky(UIUpToTheSky& panel) {
     PanelTemplate::CardText(PanelTemplate::Title(body), kTextUpToTheSky);
     PanelTemplate::CloseButton(body, panel);
     engine::Slider* bar = MallViews::Bar(body, "Slider", {-180, 0}, {40, 760});
-    if (engine::Image* fill = bar->fillImage()) fill->SetFillMethod(engine::Image::FillMethod::Vertical);
+    // The bar stands: its pictures are the tall ones, whose ends stay round when stretched.
+    if (auto* back = bar->gameObject()->GetComponent<engine::Image>()) back->SetSprite("bar_back_tall");
+    if (engine::Image* fill = bar->fillImage()) {
+        fill->SetSprite("bar_fill_tall");
+        fill->SetFillMethod(engine::Image::FillMethod::Vertical);
+    }
     panel.slider = Ref<engine::Slider>(bar);
     for (int i = 0; i < kSkySteps; ++i) SkyStep(panel, body, i);
     Text* praise = Count(body, {0, 400}, {500, 60});
