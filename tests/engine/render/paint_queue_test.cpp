@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/PaintQueue.h"
@@ -150,6 +151,46 @@ TEST_F(PaintQueueTest, ATreeBuiltAfterStartShowsOnceItIsAllPainted) {
     r->Render();
     EXPECT_EQ(Painted()["q_orange"].main, 0) << "the frames paint nothing themselves";
     EXPECT_TRUE(qvtest::SamePixels(r->ReadPixels(), PaintedByTheFrame()));
+}
+
+// Held back only a few frames of play: then the frame paints what no worker got to.
+TEST_F(PaintQueueTest, AHeldTreeShowsAfterAFewFramesWhateverIsLeft) {
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    std::atomic<int> blocked{0};
+    std::promise<void> allBlocked;
+    const int workers = PaintQueue::WorkerCount();
+    SpriteRegistry::Get().Register(
+        "q_block",
+        [&, go](PixelCanvas& c, std::string_view, float) {
+            if (PaintQueue::OnWorker() && ++blocked == workers) allBlocked.set_value();
+            if (PaintQueue::OnWorker()) go.wait_for(10s);
+            c.Clear(Color::Black());
+        },
+        {64, 64});
+    auto r = SdlRenderer::Offscreen(kW, kH);
+    ASSERT_TRUE(r);
+    r->Render();
+    // Every worker taken by a tree that is then hidden, so nothing waits on them.
+    GameObject* busy = GameObject::Create("busy", canvas);
+    for (int i = 0; i < workers; ++i) {
+        GameObject* go2 = GameObject::Create("block", busy);
+        go2->transform().SetSize({50.0f + 10.0f * static_cast<float>(i), 50});
+        go2->AddComponent<Image>()->SetSprite("q_block");
+    }
+    Resources::built().Invoke(busy);
+    ASSERT_EQ(allBlocked.get_future().wait_for(10s), std::future_status::ready);
+    busy->SetActive(false);
+
+    ASSERT_TRUE(Resources::Instantiate("Test/PaintQueueTree", canvas));
+    r->Render();
+    EXPECT_EQ(Painted()["q_orange"].main + Painted()["q_orange"].worker, 0) << "held, waiting for a worker";
+    Engine::Get().Tick(0.1f);
+    r->Render();
+    EXPECT_EQ(Painted()["q_orange"].main, 1) << "shown, painted by the frame";
+    EXPECT_TRUE(qvtest::SamePixels(r->ReadPixels(), PaintedByTheFrame()));
+    release.set_value();
+    EXPECT_TRUE(r->paintQueue().WaitIdle(10s));
 }
 
 // The frame waits only for a sprite being painted; one not started yet it paints itself.
