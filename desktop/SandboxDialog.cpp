@@ -42,11 +42,15 @@ GameObject* SandboxDialog::Show(Question question) {
         PanelChrome::Close(self.Get());
         if (onClose) onClose();
     };
+    auto answer = [close](std::function<void()> then) {
+        return [close, then = std::move(then)] {
+            close();
+            if (then) then();
+        };
+    };
     PanelChrome::AddButton(panel, question.confirmSprite, question.confirm, {-140, kButtonY}, kButton,
-                              [close, onConfirm = std::move(question.onConfirm)] {
-                                  close();
-                                  if (onConfirm) onConfirm();
-                              });
-    PanelChrome::AddButton(panel, "button_secondary", question.cancel, {140, kButtonY}, kButton, close);
+                           answer(std::move(question.onConfirm)));
+    PanelChrome::AddButton(panel, "button_secondary", question.cancel, {140, kButtonY}, kButton,
+                           answer(std::move(question.onCancel)));
     return root;
 }

@@ -7,7 +7,7 @@ class GameObject;
 }
 
 // A yes-or-no question from the host (a sandbox purchase, the exit
-// dialog). Either button closes it; only the confirming one acts.
+// dialog). Either button closes it and says which answer was given.
 class SandboxDialog {
 public:
     struct Question {
@@ -20,7 +20,8 @@ public:
         std::string cancel;
         std::string confirmSprite = "button_primary";
         std::function<void()> onConfirm;
-        std::function<void()> onClose; // either button, before onConfirm
+        std::function<void()> onCancel;
+        std::function<void()> onClose; // either button, before onConfirm or onCancel
     };
 
     // The dialog's overlay root.

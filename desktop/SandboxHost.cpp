@@ -61,6 +61,13 @@ void ItemBought(const std::string& number) {
     Notify("NotifyItemBought", number);
 }
 
+// The game keeps a request open until it hears how it ended, so a purchase that does not
+// happen is said so too.
+void ItemCancelled(const std::string& number) {
+    Info("purchase of item " + number + " cancelled");
+    Notify("NotifyItemCancelled", number);
+}
+
 } // namespace
 
 std::string SandboxHost::StorePage() { return std::string(engine::UrlFilter::kStorePagePrefix) + kPackage; }
@@ -147,7 +154,10 @@ void SandboxHost::ShowPurchase(int code) {
         ItemBought(number);
         return;
     }
-    if (RefuseWhileBusy("purchase of item " + number)) return;
+    if (RefuseWhileBusy("purchase of item " + number)) {
+        ItemCancelled(number);
+        return;
+    }
     SandboxDialog::Question question;
     question.objectName = "SandboxPurchase";
     question.title = "Purchase";
@@ -157,6 +167,7 @@ void SandboxHost::ShowPurchase(int code) {
     question.confirm = "Buy";
     question.cancel = "Cancel";
     question.onConfirm = [number] { ItemBought(number); };
+    question.onCancel = [number] { ItemCancelled(number); };
     question.onClose = Untrack();
     Track(SandboxDialog::Show(std::move(question)));
 }

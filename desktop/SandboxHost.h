@@ -14,7 +14,8 @@
 // game's codes the way the phone would: a rewarded video plays a short
 // stand-in advert and is reported watched once it has run to the end and
 // been closed; a purchase asks for a sandbox confirmation and is reported
-// bought; the exit dialog, adverts, share, rate and more-games get what a
+// bought, or cancelled when the player says no or another host screen is
+// up; the exit dialog, adverts, share, rate and more-games get what a
 // desktop user expects; statistics and level reports go to the log.
 //
 // Headless, it answers at once and shows nothing: every video is watched,

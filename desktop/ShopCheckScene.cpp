@@ -1,5 +1,7 @@
 #include "desktop/ShopCheckScene.h"
 
+#include "desktop/PanelCheckScene.h"
+
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/app/AudioManager.h"
@@ -8,6 +10,7 @@
 #include "game/app/TimeManager.h"
 #include "game/app/UIManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
+#include "game/farm/FarmGuide.h"
 #include "game/mall/simulation/DataMangagerStore.h"
 #include "game/mall/simulation/FloorStoreOpenMananger.h"
 #include "game/mall/simulation/IdleCash.h"
@@ -55,6 +58,21 @@ void BuildPiggy() {
     UIManager::Instance().OpenPanel(UIPanelType::UIPiggyBank);
 }
 
+// A returning player past the free gift's level and the first rate-us milestone, back from a
+// level.
+void HomePlayer() {
+    constexpr int kOpenLevels = 12;
+    DataManager::Instance().SetStartTimes(2);
+    LevelDataManager& levels = LevelDataManager::Instance();
+    for (int level = 1; level < kOpenLevels; ++level) levels.SetStarCollected(level);
+    levels.SetOpenLevelsCount(kOpenLevels);
+    levels.SetCurrentLevel(kOpenLevels);
+    FarmGuide::SetFinishFirstOpen();
+    FarmGuide::SetFinishPlayFirstGame();
+}
+
+void Open(UIPanelType kind) { UIManager::Instance().OpenPanel(kind); }
+
 } // namespace
 
 void ShopCheckScene::Register() {
@@ -65,4 +83,10 @@ void ShopCheckScene::Register() {
     scenes.Register(kStarterName, BuildStarter);
     scenes.Register(kPiggyName, BuildPiggy);
     scenes.Register(kMallName, BuildMall);
+    PanelCheckScene::RegisterOnTheHomeView(
+        kHomeName, [] {}, HomePlayer);
+    PanelCheckScene::RegisterOnTheHomeView(
+        kRateUsName, [] { Open(UIPanelType::UIRateUs); }, HomePlayer);
+    PanelCheckScene::RegisterOnTheHomeView(
+        kVideoBonusName, [] { Open(UIPanelType::UIVideoBonus); }, HomePlayer);
 }

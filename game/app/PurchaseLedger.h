@@ -12,6 +12,9 @@ public:
     static void Request(int item);
     // Uses up one request of the item; false when there is none.
     static bool Spend(int item);
+    // The host gave up on a request (the player said no, or the store could not take it): the
+    // request is used up at once, so no later report of the number can claim it.
+    static void Withdraw(int item);
     static int Pending(int item);
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/app/DecimalText.h"
 #include "game/app/PurchaseGrants.h"
+#include "game/app/PurchaseLedger.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/TimeManager.h"
 #include "game/app/VideoRewards.h"
@@ -34,6 +35,7 @@ SystemNotify::SystemNotify() {
         {"NotifyVideoReady", &SystemNotify::NotifyVideoReady},
         {"NotifyVideoWatched", &SystemNotify::NotifyVideoWatched},
         {"NotifyItemBought", &SystemNotify::NotifyItemBought},
+        {"NotifyItemCancelled", &SystemNotify::NotifyItemCancelled},
         {"NotifyOnResume", &SystemNotify::NotifyOnResume},
         {"NotifyOfferwallStatus", &SystemNotify::NotifyOfferwallStatus},
     };
@@ -72,6 +74,11 @@ void SystemNotify::NotifyVideoWatched(const std::string& /*param*/) {
 void SystemNotify::NotifyItemBought(const std::string& result) {
     const std::optional<int> item = ParseArgument("NotifyItemBought", result);
     if (item) PurchaseGrants::Grant(*item);
+}
+
+void SystemNotify::NotifyItemCancelled(const std::string& result) {
+    const std::optional<int> item = ParseArgument("NotifyItemCancelled", result);
+    if (item) PurchaseLedger::Withdraw(*item);
 }
 
 void SystemNotify::NotifyOnResume(const std::string& seconds) { TimeManager::OnResume(seconds); }

@@ -8,7 +8,8 @@
 #include "game/app/VideoResquet.h"
 
 // Receives the phone app's messages on the object "SystemNotify", kept over scene loads: the
-// video-ready state, watched videos, bought items, the resume report and the offerwall state.
+// video-ready state, watched videos, bought and called-off items, the resume report and the
+// offerwall state.
 // A watched video or a bought item is the host's confirmation, and pays by fixed tables
 // (VideoRewards, PurchaseGrants). The state is static: it belongs to the process, not to the
 // object, so a message handled after a scene load sees what came before.
@@ -38,6 +39,8 @@ public:
     void NotifyVideoReady(const std::string& param);
     void NotifyVideoWatched(const std::string& param);
     void NotifyItemBought(const std::string& result);
+    // The host's purchase flow ended without a purchase (the item number).
+    void NotifyItemCancelled(const std::string& result);
     void NotifyOnResume(const std::string& seconds);
     void NotifyOfferwallStatus(const std::string& status);
 

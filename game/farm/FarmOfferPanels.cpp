@@ -17,6 +17,7 @@
 #include "game/farm/UIDailyLoginFarm.h"
 #include "game/farm/UIIdleSeeds.h"
 #include "game/farm/UIMakeItRain.h"
+#include "game/shop/VideoButton.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -55,7 +56,7 @@ engine::Image* Icon(const std::string& sprite, GameObject* parent, Vec2 pos, Vec
 }
 
 // A video button: the film icon and its label, the label returned.
-Text* VideoButton(GameObject* parent, Vec2 pos, std::function<void()> onClick, engine::Button** out) {
+Text* FilmButton(GameObject* parent, Vec2 pos, std::function<void()> onClick, engine::Button** out) {
     engine::Button* button = PanelTemplate::Button(parent, "button_primary", "", pos, kWideButton, std::move(onClick));
     button->gameObject()->SetName("ButtonVideo");
     Icon("icon_video", button->gameObject(), {-110, 0}, {56, 56});
@@ -115,7 +116,7 @@ void BuildMakeItRain(UIMakeItRain& panel) {
     panel.textTime = Ref<Text>(PanelTemplate::Line(body, "", {0, -60}, {520, 60}, Text::kTitleSize));
     panel.textContent = Ref<Text>(PanelTemplate::Line(body, "", {0, -140}, {520, 80}, Text::kBodySize));
     engine::Button* video = nullptr;
-    panel.textButton = Ref<Text>(VideoButton(body, {0, -270}, Call(panel, &UIMakeItRain::OnButtonVideoTaped), &video));
+    panel.textButton = Ref<Text>(FilmButton(body, {0, -270}, Call(panel, &UIMakeItRain::OnButtonVideoTaped), &video));
     panel.buttonVideo = Ref<engine::Button>(video);
 }
 
@@ -129,7 +130,8 @@ void BuildCowVideo(UICowVideo& panel) {
     panel.textRevenue = Ref<Text>(PanelTemplate::Line(body, "", {0, -20}, {500, 56}, Text::kButtonSize));
     panel.TextDuration = Ref<Text>(PanelTemplate::Line(body, "", {0, -90}, {500, 56}, Text::kButtonSize));
     engine::Button* watch = nullptr;
-    VideoButton(body, {0, -220}, Call(panel, &UICowVideo::OnButtonWatchTaped), &watch)->SetText(Card(kWatchText));
+    FilmButton(body, {0, -220}, Call(panel, &UICowVideo::OnButtonWatchTaped), &watch)->SetText(Card(kWatchText));
+    watch->gameObject()->AddComponent<VideoButton>();
     panel.buttonWatch = Ref<engine::Button>(watch);
 }
 
@@ -196,6 +198,7 @@ void BuildIdleSeeds(UIIdleSeeds& panel) {
     video->gameObject()->SetName("ButtonVideo");
     Icon("icon_video", video->gameObject(), {-70, 0}, {50, 50});
     OnButton(video->gameObject(), "x2", {30, 0}, {120, 70}, Text::kButtonSize);
+    video->gameObject()->AddComponent<VideoButton>();
     panel.buttonVideo = Ref<engine::Button>(video);
     engine::Button* collect = PanelTemplate::Button(body, "button_primary", Card(kCollectText), {-140, -290}, {240, 100},
                                                     Call(panel, &UIIdleSeeds::OnButtonCollectSeedsTaped));

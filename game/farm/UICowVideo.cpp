@@ -1,9 +1,7 @@
 #include "game/farm/UICowVideo.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/MultiLanguage.h"
-#include "game/app/SystemNotify.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/UIManager.h"
 #include "game/app/UISound.h"
@@ -20,7 +18,6 @@ void UICowVideo::OnEnter() {
     UIPanelSingleton<UICowVideo>::OnEnter();
     if (engine::Text* t = textRevenue.Get()) t->SetText(Mall(kRevenueText) + " x4");
     if (engine::Text* t = TextDuration.Get()) t->SetText(Mall(kDurationText) + " 5m");
-    if (engine::Button* watch = buttonWatch.Get()) watch->SetInteractable(SystemNotify::isVideoReady);
 }
 
 void UICowVideo::OnButtonWatchTaped() {

@@ -69,7 +69,8 @@ void UIIdleSeeds::OnEnter() {
     ShowVideo(buttonVideo, true);
     ShowButton(buttonCollect, true);
     ShowButton(buttonAwesome, false);
-    for (const Ref<engine::Button>& b : {buttonVideo, buttonCollect, buttonAwesome}) Interactable(b, true);
+    // The video button looks at the video state itself each time it is shown.
+    for (const Ref<engine::Button>& b : {buttonCollect, buttonAwesome}) Interactable(b, true);
     const bool tools = totolSeconds >= kHourSeconds;
     ViewShow::Set(objPlus, tools);
     ViewShow::Set(objVerticalShovelAndSickle, tools);

@@ -21,6 +21,7 @@
 #include "game/liveops/UIWinMovesWheel.h"
 #include "game/liveops/WheelSpin.h"
 #include "game/liveops/WinMovesWheelModel.h"
+#include "game/shop/VideoButton.h"
 #include "game/shop/VideoGiftItem.h"
 
 using namespace engine;
@@ -185,6 +186,7 @@ void FreeGiftPanel(UIFreeGift& panel) {
     Button* watch = BoundButton::Make(panel, body, "button_primary", "", {-130, -190}, {230, 96},
                                       [](UIFreeGift& p) { p.OnButtonVideoTaped(); });
     PanelTemplate::CardText(watch->gameObject()->GetComponentInChildren<Text>(), kTextWatch);
+    watch->gameObject()->AddComponent<VideoButton>();
     Button* ok = BoundButton::Make(panel, body, "button_secondary", "", {130, -190}, {230, 96},
                                    [](UIFreeGift& p) { p.OnCloseButtonTaped(); });
     PanelTemplate::CardText(ok->gameObject()->GetComponentInChildren<Text>(), kTextOk);

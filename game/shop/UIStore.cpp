@@ -12,6 +12,7 @@
 #include "game/app/ViewText.h"
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/LivesModel.h"
+#include "game/farm/AllPacksModel.h"
 
 namespace {
 
@@ -83,6 +84,13 @@ void UIStore::OnEnter() {
         ViewText::Set(textGemsCount[i], std::to_string(GemsCount[i]));
     DataManager& data = DataManager::Instance();
     data.SetEnterStoreTimes(data.EnterStoreTimes() + 1);
+}
+
+// Leaving the store is where the farm would offer one of its packs; the store only asks, and
+// whatever the farm answers opens nothing here.
+void UIStore::OnCloseAnimationFinshied() {
+    UIBasePanel::OnCloseAnimationFinshied();
+    static_cast<void>(AllPacksModel::Instance().CheckAllPack());
 }
 
 void UIStore::OnButtonMoreTaped() {

@@ -44,6 +44,7 @@ public:
     static void NotifyUserHaveBought(InAppPurchaseItem item);
 
     void OnEnter() override;
+    void OnCloseAnimationFinshied() override;
 
     void OnButtonMoreTaped();
     void OnButtonBuyTaped(int item);

@@ -10,6 +10,6 @@ void VideoButton::OnEnable() {
     const bool ready = SystemNotify::isVideoReady;
     if (auto* button = GetComponent<engine::Button>()) button->SetInteractable(ready);
     if (auto* image = GetComponent<engine::Image>())
-        image->SetColor(ready && materialFlowLight ? *materialFlowLight : engine::Color::White());
+        image->SetColor(!ready ? kGreyed : materialFlowLight.value_or(engine::Color::White()));
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(ready);
 }

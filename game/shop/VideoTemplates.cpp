@@ -53,7 +53,8 @@ GameObject* Look(GameObject* parent, const std::string& name, const std::string&
 
 GameObject* VideoTemplates::AddWatchAd(GameObject* mallHud) {
     const float m = engine::UICoordinates::kSafeMargin;
-    GameObject* root = Ui::Pinned("WatchAd", mallHud, {0.5f, 0}, {160, m + 176}, {kBar.x + kRound, kRound});
+    // On the lobby, just above its floor line, clear of the road's buttons and the side columns.
+    GameObject* root = Ui::Pinned("WatchAd", mallHud, {0.5f, 0}, {0, m + 284}, {kBar.x + kRound, kRound});
     root->transform().SetPivot({0.5f, 0.5f});
     auto* widget = root->AddComponent<WatchAd>();
     GameObject* holder = Ui::Box("ButtonWatch", root, {-kBar.x / 2, 0}, {kRound, kRound});
@@ -73,7 +74,8 @@ GameObject* VideoTemplates::AddWatchAd(GameObject* mallHud) {
 
 void VideoTemplates::AddRateAndShare(GameObject* homeRoot) {
     const float m = engine::UICoordinates::kSafeMargin;
-    GameObject* rate = Ui::Pinned("RateItem", homeRoot, {0, 0}, {m + 10, m + 330}, {kRound, kRound});
+    // Above the share button in the left column, clear of the farm's tool row.
+    GameObject* rate = Ui::Pinned("RateItem", homeRoot, {0, 0}, {m + 10, m + 580}, {kRound, kRound});
     rate->SetActive(false); // wired before its first look
     auto* item = rate->AddComponent<RateItem>();
     engine::Button* rateButton = Round(rate, "button_secondary", "icon_star");

@@ -44,7 +44,8 @@ public:
 
 protected:
     void Awake() override {
-        for (const char* m : {"NotifyVideoReady", "NotifyVideoWatched", "NotifyItemBought", "NotifyOnResume"}) {
+        for (const char* m :
+             {"NotifyVideoReady", "NotifyVideoWatched", "NotifyItemBought", "NotifyItemCancelled", "NotifyOnResume"}) {
             const std::string name = m;
             RegisterMethod(name, [this, name](const std::string& arg) { got.push_back({name, arg}); });
         }
@@ -195,7 +196,7 @@ TEST_F(SandboxHostTest, RewardedVideoClosedEarlyReportsNothing) {
     EXPECT_GT(Overlay()->GetComponent<SandboxAdvert>()->remaining(), 2.9f);
 }
 
-TEST_F(SandboxHostTest, PurchaseIsReportedOnBuyOnly) {
+TEST_F(SandboxHostTest, PurchaseIsReportedBoughtOnBuyAndCancelledOnCancel) {
     struct Case {
         int item;
         const char* button;
@@ -204,7 +205,7 @@ TEST_F(SandboxHostTest, PurchaseIsReportedOnBuyOnly) {
     const Case cases[] = {
         {3, "Buy", {{"NotifyItemBought", "3"}}},
         {30, "Buy", {{"NotifyItemBought", "30"}}},
-        {22, "Cancel", {}},
+        {22, "Cancel", {{"NotifyItemCancelled", "22"}}},
     };
     Start(SandboxHost::Mode::Overlay);
     for (const Case& c : cases) {
@@ -268,6 +269,8 @@ TEST_F(SandboxHostTest, OneHostScreenAtATime) {
     EXPECT_EQ(Overlay(), video);
     EXPECT_EQ(GameObject::Find("SandboxPurchase"), nullptr);
     EXPECT_EQ(GameObject::Find("SandboxExit"), nullptr);
+    EXPECT_EQ(receiver->answers(), (std::vector<Message>{{"NotifyItemCancelled", "1"}}))
+        << "a refused purchase is not left waiting in the game";
 
     // A closing screen makes room at once, while it is still shrinking away.
     TapButton("panel/Skip");

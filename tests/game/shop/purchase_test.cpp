@@ -89,6 +89,39 @@ TEST_F(PurchaseTest, NumbersOutsideTheCatalogueAreNeitherAskedNorGranted) {
     }
 }
 
+TEST_F(PurchaseTest, ACalledOffRequestIsWithdrawnSoNoLaterReportCanClaimIt) {
+    struct Case {
+        const char* what;
+        int calledOff;    // requests of item 1 the phone calls off
+        int bought;       // requests of item 1 the phone confirms
+        int strayReports; // reports of item 1 nobody asked for, after those
+        int coins;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"asked, called off, then a stray report", 1, 0, 1, 0, "called off; its request is withdrawn"},
+        {"called off with nothing asked", 0, 0, 0, 0, "called off without a pending request"},
+        {"one called off, one bought, then a stray report", 1, 1, 1, 200, "without a pending request"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshProcess();
+        host->OnCode(BuyCode(1), {{"SystemNotify", "NotifyItemCancelled", "1"}});
+        for (int i = 0; i < c.calledOff; ++i) Buy(Item::coins);
+        if (c.calledOff == 0) {
+            engine::HostMessages::SendMessage("SystemNotify", "NotifyItemCancelled", "1");
+            Frames(1);
+        }
+        host->OnCode(BuyCode(1), {{"SystemNotify", "NotifyItemBought", "1"}});
+        for (int i = 0; i < c.bought; ++i) Buy(Item::coins);
+        for (int i = 0; i < c.strayReports; ++i) Report("1");
+        EXPECT_EQ(CoinsGained(), c.coins);
+        EXPECT_EQ(NextPurchase::HasBought(), c.coins > 0);
+        EXPECT_EQ(PurchaseLedger::Pending(1), 0);
+        EXPECT_TRUE(Logged(c.logged));
+    }
+}
+
 TEST_F(PurchaseTest, EachItemRunsItsRowOfTheDispatch) {
     struct Row {
         int item;

@@ -5,6 +5,7 @@
 #include "engine/platform/DeviceClock.h"
 #include "game/cardgame/progression/BoosterModel.h"
 #include "game/cardgame/progression/LivesModel.h"
+#include "game/farm/AllPacksModel.h"
 #include "game/shop/UIStore.h"
 
 namespace {
@@ -83,6 +84,19 @@ TEST_F(StoreTest, MoreShowsEveryGroupUntilTheStoreOpensAgain) {
     UIStore& again = Store();
     EXPECT_EQ(Shown(again), (std::vector<bool>{false, false, true, true, false, false}));
     EXPECT_EQ(Data().EnterStoreTimes(), 2);
+}
+
+TEST_F(StoreTest, LeavingTheStoreWithAPackOnSaleGoesBackToThePanelBelow) {
+    Clock().isNetworkTimeReady = true;
+    AllPacksModel::Instance().AdPackTime(AllPackType::SmallBeePack);
+    const int left = AllPacksModel::Instance().GetPackLeftTime(AllPackType::SmallBeePack);
+    Panels().OpenPanel(UIPanelType::UIPremiumDelibery);
+    Store().OnCloseButtonTaped();
+    Frames(30);
+    ASSERT_FALSE(Panels().OpenPanels().empty());
+    EXPECT_EQ(Panels().OpenPanels().back(), Panels().GetPanel(UIPanelType::UIPremiumDelibery));
+    EXPECT_EQ(Panels().GetPanel(UIPanelType::UIAllPacks), nullptr) << "the farm offers no pack on leaving";
+    EXPECT_NEAR(AllPacksModel::Instance().GetPackLeftTime(AllPackType::SmallBeePack), left, 1) << "its timer runs on";
 }
 
 } // namespace

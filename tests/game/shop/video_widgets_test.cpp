@@ -1,15 +1,26 @@
 // The rewarded-video widgets: the watch-for-coins bar over a day and over midnight, the
-// three looks of a video status button, and a video button that looks only when shown.
+// three looks of a video status button, and a video button that looks only when shown, on
+// its own and on the panels that carry one.
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
 #include "engine/host/HostMessages.h"
+#include "engine/io/Prefs.h"
+#include "engine/platform/FakeDeviceClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/app/UIPanelType.h"
 #include "game/app/UISuccessful.h"
+#include "game/app/UITips.h"
+#include "game/farm/FarmOfferPanels.h"
+#include "game/farm/UICowVideo.h"
+#include "game/farm/UIIdleSeeds.h"
+#include "game/liveops/UIFreeGift.h"
+#include "game/liveops/WheelTemplates.h"
 #include "game/mall/management/BoosterDataManager.h"
 #include "game/shop/VideoButton.h"
+#include "game/shop/VideoGiftItem.h"
 #include "game/shop/VideoStatus.h"
 #include "game/shop/WatchAd.h"
 
@@ -182,6 +193,7 @@ TEST_F(VideoLooksTest, ButtonLooksOnlyWhenShown) {
     video->materialFlowLight = light;
     Frames(1);
     EXPECT_FALSE(button->interactable());
+    EXPECT_EQ(image->color(), VideoButton::kGreyed);
     SystemNotify::isVideoReady = true;
     Frames(2);
     EXPECT_FALSE(button->interactable()) << "a video that got ready shows only at the next showing";
@@ -195,7 +207,112 @@ TEST_F(VideoLooksTest, ButtonLooksOnlyWhenShown) {
     button->gameObject()->SetActive(false);
     button->gameObject()->SetActive(true);
     EXPECT_FALSE(button->interactable());
-    EXPECT_EQ(image->color(), engine::Color::White());
+    EXPECT_EQ(image->color(), VideoButton::kGreyed);
+}
+
+// The free gift's ten videos a day, counted by the device's local calendar day.
+class FreeGiftDayTest : public qvtest::ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        WheelTemplates::Register();
+        clock = std::make_shared<engine::FakeDeviceClock>(0, kUtcOffset);
+        engine::DeviceClock::Set(clock);
+        SetLocal(2026, 2, 4, 23, 59, 30); // day 35
+        engine::Prefs::Get().SetInt(VideoGiftItem::kShowTimesKey, VideoGiftItem::kExplainedTaps);
+        gift = WheelTemplates::FreeGift(GameObject::Create("Canvas"), {0, 0});
+        SystemNotify::isVideoReady = true;
+    }
+    void SetLocal(int year, int month, int day, int hour, int minute, int second) {
+        clock->Set(DateTime::FromParts(year, month, day, hour, minute, second)->ticks() -
+                   engine::SecondsToTicks(kUtcOffset));
+    }
+    // A tap on the watch button; true when it asked the phone for a video.
+    bool TapAskedForVideo() {
+        host->codes.clear();
+        gift->OnButtonWatchTapd();
+        Frames(1);
+        const bool asked = !host->codes.empty();
+        while (!Panels().OpenPanels().empty()) Panels().ClosePanel();
+        return asked;
+    }
+    void WatchFreeGems() {
+        SystemPorting::OpenVideoAd(VideoResquet::free_gems);
+        engine::HostMessages::SendMessage("SystemNotify", "NotifyVideoWatched", "");
+        Frames(1);
+        while (!Panels().OpenPanels().empty()) Panels().ClosePanel();
+    }
+
+    static constexpr std::int64_t kUtcOffset = 3 * 3600;
+    std::shared_ptr<engine::FakeDeviceClock> clock;
+    VideoGiftItem* gift = nullptr;
+};
+
+TEST_F(FreeGiftDayTest, TheTenthVideoOfADayEndsItsAllowanceAndLocalMidnightRenewsIt) {
+    for (int i = 0; i < 9; ++i) WatchFreeGems();
+    EXPECT_TRUE(TapAskedForVideo()) << "nine watched: one more today";
+    WatchFreeGems();
+    EXPECT_EQ(engine::Prefs::Get().GetInt("video_watch_times_202635"), 10);
+    EXPECT_EQ(CoinsGained(), 100);
+    EXPECT_FALSE(TapAskedForVideo());
+    EXPECT_EQ(UITips::contentString, "Max times reached, come back tomorrow");
+    EXPECT_EQ(engine::Prefs::Get().GetInt(VideoGiftItem::kShowTimesKey), VideoGiftItem::kExplainedTaps + 2)
+        << "the refused tap still counts";
+
+    clock->Advance(30); // local midnight, still the 4th in UTC
+    EXPECT_EQ(VideoGiftItem::VideoWatchTimesToday(), 0);
+    EXPECT_TRUE(TapAskedForVideo());
+    WatchFreeGems();
+    EXPECT_EQ(engine::Prefs::Get().GetInt("video_watch_times_202636"), 1);
+    EXPECT_EQ(engine::Prefs::Get().GetInt("video_watch_times_202635"), 10);
+
+    SetLocal(2027, 2, 5, 12, 0, 0); // day 36 a year on is another day
+    EXPECT_EQ(VideoGiftItem::VideoWatchTimesToday(), 0);
+}
+
+// The panels whose video button follows the phone's video state when they open.
+class PanelVideoButtonTest : public qvtest::ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        WheelTemplates::Register();
+        FarmOfferPanels::Register();
+    }
+    engine::Button* VideoButtonOf(UIPanelType type) {
+        UIBasePanel* panel = Panels().GetPanel(type);
+        if (auto* gift = dynamic_cast<UIFreeGift*>(panel)) return gift->objButtonWatch->GetComponent<engine::Button>();
+        if (auto* seeds = dynamic_cast<UIIdleSeeds*>(panel)) return seeds->buttonVideo.Get();
+        if (auto* cow = dynamic_cast<UICowVideo*>(panel)) return cow->buttonWatch.Get();
+        return nullptr;
+    }
+    void Reopen(UIPanelType type) {
+        Panels().GetPanel(type)->OnCloseAnimationFinshied();
+        Panels().OpenPanel(type);
+        Frames(1);
+    }
+};
+
+TEST_F(PanelVideoButtonTest, AVideoButtonOpenedWithoutAVideoStaysGreyedUntilThePanelOpensAgain) {
+    for (UIPanelType type : {UIPanelType::UIFreeGift, UIPanelType::UIIdleSeeds, UIPanelType::UICowVideo}) {
+        SCOPED_TRACE(UIPanelTypeName(type));
+        FreshProcess();
+        Panels().OpenPanel(type);
+        Frames(1);
+        engine::Button* button = VideoButtonOf(type);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->IsInteractable());
+        EXPECT_EQ(button->GetComponent<engine::Image>()->color(), VideoButton::kGreyed);
+        engine::HostMessages::SendMessage("SystemNotify", "NotifyVideoReady", "1");
+        Frames(1);
+        EXPECT_FALSE(button->IsInteractable()) << "the ready video shows at the next opening";
+        Reopen(type);
+        EXPECT_TRUE(button->IsInteractable());
+        EXPECT_EQ(button->GetComponent<engine::Image>()->color(), engine::Color::White());
+        engine::HostMessages::SendMessage("SystemNotify", "NotifyVideoReady", "0");
+        Frames(1);
+        Reopen(type);
+        EXPECT_FALSE(button->IsInteractable());
+    }
 }
 
 } // namespace
