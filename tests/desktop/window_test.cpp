@@ -239,7 +239,8 @@ TEST(Window, TheJackpotBoardDrawsItsFieldWithTheBallFalling) {
 }
 
 // The shop's check screens draw their panels: the coin shop's first pack and the offers' buy
-// buttons green, the full piggy pink above its button, the gem store's groups all shown.
+// buttons green, the full piggy pink above its button, the gem store's groups all shown, and
+// the rate-us and video thanks over the home view with their green buttons.
 TEST(Window, TheShopPanelsDrawTheirBuyButtons) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
     struct Case { const char* scene; float x, y; };
@@ -254,6 +255,12 @@ TEST(Window, TheShopPanelsDrawTheirBuyButtons) {
     }
     const engine::Color pig = At(ShotOf("--frames 90 --scene shop_piggy", "shop_piggy"), 0, 170);
     EXPECT_GT(pig.r, pig.g + 0.2f) << "the piggy";
+    // Over the home view, once it has settled: the better answer and the thanks' Done.
+    for (const Case c : {Case{"shop_rate_us", 134, -110}, Case{"shop_video_bonus", -95, -130}}) {
+        const engine::Color button = At(ShotOf(std::string("--frames 150 --scene ") + c.scene, c.scene), c.x, c.y);
+        EXPECT_GT(button.g, button.r + 0.2f) << c.scene;
+        EXPECT_GT(button.g, button.b + 0.2f) << c.scene;
+    }
 }
 
 struct GameRun {

@@ -13,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "game/app/AppTemplates.h"
+#include "game/app/DataManager.h"
 #include "game/app/GameScenes.h"
 #include "game/app/UIManager.h"
 #include "game/cardgame/board/LevelDataManager.h"
@@ -20,6 +21,7 @@
 #include "game/farm/FarmWidgetTemplates.h"
 #include "game/farm/GardenTemplates.h"
 #include "game/liveops/WheelTemplates.h"
+#include "game/shop/VideoGiftItem.h"
 #include "support/GameScenesFixture.h"
 
 using engine::GameObject;
@@ -84,6 +86,18 @@ TEST_F(ShopOnTheHomeView, TheRateButtonAndTheFreeGiftTakeTheirTaps) {
     for (const Case& c : {Case{"RateItem/body", "UIRateUs"}, Case{gift + "ButtonGift", "UIBonus"},
                           Case{gift + "ButtonWatch", "UIFreeGift"}})
         EXPECT_EQ(TapOn(c.path), c.opens) << c.path;
+}
+
+// Through the phone's stand-in, which has a video ready and watches every one asked for.
+TEST_F(ShopOnTheHomeView, TheFreeGiftExplainsThreeTimesThenItsVideoPaysTenAndThanks) {
+    const std::string watch =
+        std::string("ScrollLevelMap/") + WheelTemplates::kFreeGiftName + "/objContent/ButtonWatch";
+    const int coins = DataManager::Instance().GetCoinsCount();
+    for (int tap = 1; tap <= 3; ++tap) EXPECT_EQ(TapOn(watch), "UIFreeGift") << "tap " << tap;
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), coins);
+    EXPECT_EQ(TapOn(watch), "UIVideoBonus");
+    EXPECT_EQ(DataManager::Instance().GetCoinsCount(), coins + 10);
+    EXPECT_EQ(VideoGiftItem::VideoWatchTimesToday(), 1);
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
