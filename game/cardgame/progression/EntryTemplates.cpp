@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/app/PanelTemplate.h"
 #include "game/cardgame/progression/BoosterButtonTemplate.h"
 #include "game/cardgame/progression/BoosterItem.h"
@@ -19,8 +20,8 @@
 #include "game/cardgame/progression/UIPlay.h"
 #include "game/cardgame/progression/UIPowerUps.h"
 #include "game/cardgame/progression/UIRetryBooster.h"
-#include "game/liveops/JackpotTemplates.h"
 #include "game/liveops/DailyBoosterWheelItem.h"
+#include "game/liveops/JackpotTemplates.h"
 #include "game/liveops/WheelTemplates.h"
 
 using engine::GameObject;
@@ -33,6 +34,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kButton{280, 96};
+constexpr Vec2 kPowerUpsRow{540, 112};
+constexpr float kPowerUpsGap = 18;
 constexpr int kTextPlay = 16;
 constexpr int kTextStore = 62;
 constexpr int kTextOk = 20;
@@ -238,10 +241,9 @@ GameObject* NewItemSparkle(GameObject* parent) {
 }
 
 // One entry of the power-ups hub: a wide button with the feature's icon and caption.
-GameObject* PowerUpsRow(UIPowerUps& panel, GameObject* body, int slot, const char* icon, int caption,
+GameObject* PowerUpsRow(UIPowerUps& panel, GameObject* column, int slot, const char* icon, int caption,
                         void (UIPowerUps::*open)()) {
-    const float y = 200 - static_cast<float>(slot) * 130;
-    engine::Button* row = PanelTemplate::Button(body, "button_secondary", "", {0, y}, {540, 112}, On(panel, open));
+    engine::Button* row = PanelTemplate::Button(column, "button_secondary", "", {0, 0}, kPowerUpsRow, On(panel, open));
     Text* label = row->gameObject()->GetComponentInChildren<Text>();
     label->transform().SetLocalPosition({50, 0, 0});
     label->transform().SetSize({400, 90});
@@ -255,16 +257,24 @@ void PowerUps(UIPowerUps& panel) {
     GameObject* body = PanelTemplate::Body(panel, "panel", {620, 720});
     PanelTemplate::CardText(PanelTemplate::Title(body), kTextPowerUps);
     PanelTemplate::CloseButton(body, panel);
-    GameObject* wheel = PowerUpsRow(panel, body, 0, "icon_booster", 0, &UIPowerUps::OpenBoosterWheel);
+    // The entries stack in the middle of the body: one hidden while it has nothing to give leaves no gap.
+    GameObject* column =
+        UiBuilder::Box("Rows", body, {0, -15}, {kPowerUpsRow.x, 4 * kPowerUpsRow.y + 3 * kPowerUpsGap});
+    auto* stack = column->AddComponent<engine::VerticalLayoutGroup>();
+    stack->SetSpacing(kPowerUpsGap);
+    stack->SetChildControlSize(false, false);
+    stack->SetChildForceExpand(false, false);
+    stack->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    GameObject* wheel = PowerUpsRow(panel, column, 0, "icon_booster", 0, &UIPowerUps::OpenBoosterWheel);
     panel.boosterWheelItem = Ref<DailyBoosterWheelItem>(WheelTemplates::BoosterWheelEntry(
         wheel, panel.slotButtons[0].Get(), wheel->GetComponentInChildren<Text>()));
     panel.DailyBoosterWheel = wheel->ref();
-    GameObject* dailyWin = PowerUpsRow(panel, body, 1, "icon_star", 0, &UIPowerUps::OpenDailyWinPenal);
+    GameObject* dailyWin = PowerUpsRow(panel, column, 1, "icon_star", 0, &UIPowerUps::OpenDailyWinPenal);
     panel.dailyWinText = Ref<Text>(dailyWin->GetComponentInChildren<Text>());
     panel.DailyWin = dailyWin->ref();
     panel.DailyTreatCalender =
-        PowerUpsRow(panel, body, 2, "icon_gift", kTextDailyGift, &UIPowerUps::OpenDailyLoginPanel)->ref();
-    GameObject* jackpot = PowerUpsRow(panel, body, 3, "icon_coin", kTextJackpot, &UIPowerUps::OpenJackpot);
+        PowerUpsRow(panel, column, 2, "icon_gift", kTextDailyGift, &UIPowerUps::OpenDailyLoginPanel)->ref();
+    GameObject* jackpot = PowerUpsRow(panel, column, 3, "icon_coin", kTextJackpot, &UIPowerUps::OpenJackpot);
     JackpotTemplates::AddEntry(*jackpot->GetComponent<engine::Button>());
     panel.Jackpot = jackpot->ref();
     GameObject* sky = UiBuilder::Box("UpToTheSky", body, {0, -300}, {540, 60});
