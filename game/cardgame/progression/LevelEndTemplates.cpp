@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -65,12 +66,19 @@ void AddMovesPanel(UIAddMoves& panel) {
     Text* digit = Label(count, "3", {220, 200}, {80, 80}, Text::kTitleSize);
     panel.textCountDown = Ref<Text>(digit);
 
-    engine::Button* buy = BoundButton::Make(panel, body, "button_primary", "+5 cards", {-150, 80}, {260, 110},
-                                [](UIAddMoves& p) { p.OnButtonAddMovesTaped(); });
+    // The two offers share a centred row, so the coin offer stands in the middle when no video is offered.
+    GameObject* offers = UiBuilder::Box("Offers", body, {0, 80}, {560, 110});
+    auto* row = offers->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(40);
+    row->SetChildControlSize(false, false);
+    row->SetChildForceExpand(false, false);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Button* buy = BoundButton::Make(panel, offers, "button_primary", "+5 cards", {0, 0}, {260, 110},
+                                            [](UIAddMoves& p) { p.OnButtonAddMovesTaped(); });
     UiBuilder::Sprite("icon_coin", buy->gameObject(), {-70, -70}, {44, 44});
     panel.textAddMovePrice = Ref<Text>(Label(buy->gameObject(), "180", {20, -70}, {140, 44}, Text::kSmallSize));
-    engine::Button* video = BoundButton::Make(panel, body, "button_green", "+3 cards", {150, 80}, {260, 110},
-                                  [](UIAddMoves& p) { p.OnButtonWatchTaped(); });
+    engine::Button* video = BoundButton::Make(panel, offers, "button_green", "+3 cards", {0, 0}, {260, 110},
+                                              [](UIAddMoves& p) { p.OnButtonWatchTaped(); });
     UiBuilder::Sprite("icon_video", video->gameObject(), {0, -70}, {50, 50});
     panel.objAddByVideo = Ref<GameObject>(video->gameObject());
 
