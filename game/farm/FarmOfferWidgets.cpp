@@ -44,7 +44,8 @@ engine::Image* Picture(const std::string& sprite, GameObject* parent, Vec2 pos, 
 }
 
 void AddCloud(GameObject* view) {
-    GameObject* holder = Ui::Box("RainItem", view, {-230, -68}, {220, 150});
+    // Far enough from the left column that the share button does not cover the rain's countdown.
+    GameObject* holder = Ui::Box("RainItem", view, {-120, -68}, {220, 150});
     auto* item = holder->AddComponent<RainItem>();
     GameObject* cloud = Ui::Sprite("farm_cloud", holder, {0, 20}, {200, 150}, "Cloud")->gameObject();
     cloud->SetActive(false);
