@@ -32,6 +32,7 @@
 #include "desktop/MallMetaCheckScene.h"
 #include "desktop/ScratchDataFolder.h"
 #include "desktop/ShopCheckScene.h"
+#include "desktop/AdCheckScene.h"
 #include "desktop/StillScene.h"
 #include "desktop/TestScene.h"
 #include "engine/audio/Audio.h"
@@ -166,6 +167,7 @@ void DesktopApp::StartScene() {
     ManagementCheckScene::Register();
     MallMetaCheckScene::Register();
     ShopCheckScene::Register();
+    AdCheckScene::Register();
     TextTableScene::Register();
     PanelCheckScene::Register();
     FarmCheckScene::Register();

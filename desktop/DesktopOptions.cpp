@@ -35,6 +35,7 @@ const char* DesktopOptions::Usage() {
            "                       booster_wheel, win_moves_wheel, lucky_wheel, free_gift_video,\n"
            "                       farm_offers, farm_login, farm_rain, idle_seeds,\n"
            "                       shop_coins, shop_store, shop_starter, shop_piggy, shop_mall,\n"
+           "                       more_games, big_ad, icon_ad, settings_ad,\n"
            "                       settings, settings_mall, settings_home, language,\n"
            "                       reward, reward_card, toast, finish_home\n"
            "  -h, --help           print this text\n"

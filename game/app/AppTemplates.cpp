@@ -3,7 +3,7 @@
 #include "game/app/RewardPanelTemplates.h"
 #include "game/app/SettingsPanelTemplates.h"
 #include "game/app/UIRootView.h"
-#include "game/shop/UIMoreGames.h"
+#include "game/shop/AdTemplates.h"
 #include "game/shop/ShopTemplates.h"
 #include "game/shop/UIRateUs.h"
 #include "game/shop/UIVideoBonus.h"
@@ -15,6 +15,6 @@ void AppTemplates::Register() {
     // The shop's panels that the settings panels open.
     UIRateUs::Register();
     UIVideoBonus::Register();
-    UIMoreGames::Register();
+    AdTemplates::Register();
     ShopTemplates::Register();
 }

@@ -19,6 +19,7 @@
 #include "game/farm/FarmOfferWidgets.h"
 #include "game/liveops/ItemQuestMap.h"
 #include "game/mall/simulation/MallEntrance.h"
+#include "game/shop/AdTemplates.h"
 #include "game/shop/PiggyTemplates.h"
 #include "game/shop/VideoTemplates.h"
 
@@ -99,6 +100,7 @@ GameObject* Build(GameObject* parent) {
     PiggyTemplates::AddItem(root);
     AddQuestButton(root);
     VideoTemplates::AddRateAndShare(root);
+    AdTemplates::AddMoreGamesItem(root);
     GameObject* blocker = ViewWidgets::TapBlocker(root, "ButtonBlocking");
     blocker->SetActive(false);
     AddAnimator(root);

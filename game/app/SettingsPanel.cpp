@@ -92,6 +92,7 @@ void SettingsPanel::OnButtonMoreGamesTadped() {
     UISound::ButtonTaped();
     if (AdManager::moreGameCount < 1) {
         SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHOW_MORE);
+        SystemPorting::onOpenMore.Invoke();
         return;
     }
     UIManager::Instance().OpenPanel(UIPanelType::UIMoreGames);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Action.h"
 #include "game/app/InAppPurchaseItem.h"
 #include "game/app/VideoResquet.h"
 
@@ -23,6 +24,10 @@ public:
     static constexpr int kFailedLevelBase = 40000;
     // Below this many open levels no interstitial is shown.
     static constexpr int kBigAdMinOpenLevels = 4;
+
+    // Raised whenever the player was sent to another game's store page or the host's own
+    // more-games page.
+    static inline engine::Action<> onOpenMore;
 
     static void SendMesseageToAndroid(int msg);
     // Also written to the debug log.

@@ -1,6 +1,7 @@
 #include "game/art/GameArt.h"
 
 #include "engine/render/SpriteRegistry.h"
+#include "game/art/AdvertPainter.h"
 #include "game/art/BackgroundPainter.h"
 #include "game/art/BoardHudPainter.h"
 #include "game/art/BoosterIconPainter.h"
@@ -53,4 +54,5 @@ void GameArt::Register(engine::SpriteRegistry& registry) {
     QuestPainter::Register(registry);
     WheelPainter::Register(registry);
     ShopPainter::Register(registry);
+    AdvertPainter::Register(registry);
 }

@@ -29,6 +29,7 @@
 #include "game/mall/simulation/MallTower.h"
 #include "game/mall/simulation/UIGuide.h"
 #include "game/mall/simulation/UIMenu.h"
+#include "game/shop/AdTemplates.h"
 #include "game/shop/ShopHud.h"
 #include "game/shop/VideoTemplates.h"
 
@@ -177,6 +178,7 @@ void BuildSideButtons(GameObject* root, GameUIController* screen) {
                                    "Share", &GameUIController::OnButtonShareTaped);
     share->SetActive(false);
     screen->objShareButton = Ref_(share);
+    AdTemplates::AddIconAd(root, {1, 1}, {-kMargin, top - 560});
     GameObject* chests = Placed("ChestTipsHolder", root, {0, 1}, {kMargin, top - 140}, {kRound, kRound});
     ChestTips::Build(chests, {0, 0}, kRound);
 }
