@@ -150,24 +150,30 @@ GameObject* CommonBody(SettingsPanel& panel) {
     return body;
 }
 
-void BuildSetting(UISetting& panel) {
-    GameObject* body = CommonBody(panel);
-    panel.objMoreGamesTips = Links(body, panel)->ref();
-    CardButton(body, panel, &UISetting::OnButtonRemoveAdsTadped, kRemoveAdsText, {-140, -312}, "button_secondary");
-    CardButton<SettingsPanel>(body, panel, &SettingsPanel::OnButtonExitTadped, kExitText, {140, -312},
-                              "button_warning");
-    Button* banner = PanelTemplate::IconButton(body, "panel_inset", {0, -420}, {560, 100},
-                                               Call(panel, &UISetting::OnButtonPlayGameTadped));
+// The side advert's banner under the buttons, hidden until a side advert has loaded.
+template <class P>
+void SideAd(GameObject* body, P& panel, float y) {
+    Button* banner = PanelTemplate::IconButton(body, "panel_inset", {0, y}, {560, 100}, Call(panel, &P::OnButtonPlayGameTadped));
     banner->gameObject()->SetName("leftAd");
     panel.leftAd = banner->gameObject()->ref();
     panel.leftAdImage = Ref<Image>(banner->GetComponent<Image>());
     banner->gameObject()->SetActive(false);
 }
 
+void BuildSetting(UISetting& panel) {
+    GameObject* body = CommonBody(panel);
+    panel.objMoreGamesTips = Links(body, panel)->ref();
+    CardButton(body, panel, &UISetting::OnButtonRemoveAdsTadped, kRemoveAdsText, {-140, -312}, "button_secondary");
+    CardButton<SettingsPanel>(body, panel, &SettingsPanel::OnButtonExitTadped, kExitText, {140, -312},
+                              "button_warning");
+    SideAd(body, panel, -420);
+}
+
 void BuildSettingSolitaire(UISettingSolitaire& panel) {
     GameObject* body = CommonBody(panel);
     panel.objMoreGamesTips = Links(body, panel)->ref();
-    CardButton<SettingsPanel>(body, panel, &SettingsPanel::OnButtonExitTadped, kExitText, {0, -330}, "button_warning");
+    CardButton<SettingsPanel>(body, panel, &SettingsPanel::OnButtonExitTadped, kExitText, {0, -312}, "button_warning");
+    SideAd(body, panel, -420);
 }
 
 // One toggle per language in three columns, each with its picture and its own name.

@@ -1,13 +1,9 @@
 #include "game/app/UISetting.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/ui/Image.h"
+#include "game/app/SideAdBanner.h"
 #include "game/app/SingletonRegistry.h"
 #include "game/app/SystemPorting.h"
 #include "game/app/UISound.h"
-#include "game/shop/AdManager.h"
 
 namespace {
 const bool kRegistered = (SingletonRegistry::Add([] { UISetting::currentType = BottomViewType::ViewIdleLumvo; }), true);
@@ -20,19 +16,8 @@ void UISetting::RefreshContent() {
 
 // Every fill moves the banner on by one advert.
 void UISetting::FillBanner() {
-    engine::GameObject* banner = leftAd.Get();
-    const AdManager* ads = AdManager::Instance();
-    const int loaded = ads ? static_cast<int>(ads->leftAdSprite.size()) : 0;
-    if (!ads || !ads->isLeftLoaded || loaded == 0) {
-        if (banner) banner->SetActive(false);
-        m_shownAd = -1;
-        return;
-    }
-    if (banner) banner->SetActive(true);
-    m_shownAd = adIndex % loaded;
-    if (engine::Image* image = leftAdImage.Get())
-        image->SetSprite(ads->leftAdSprite[static_cast<size_t>(m_shownAd)]);
-    ++adIndex;
+    m_shownAd = SideAdBanner::Fill(leftAd, leftAdImage, adIndex);
+    if (m_shownAd >= 0) ++adIndex;
 }
 
 void UISetting::OnButtonRemoveAdsTadped() {
@@ -42,10 +27,5 @@ void UISetting::OnButtonRemoveAdsTadped() {
 
 void UISetting::OnButtonPlayGameTadped() {
     UISound::ButtonTaped();
-    const AdManager* ads = AdManager::Instance();
-    if (!ads || m_shownAd < 0 || m_shownAd >= static_cast<int>(ads->leftAdUrl.size())) {
-        engine::Log::Info("The banner shows no advert with a store link");
-        return;
-    }
-    engine::Platform::OpenUrl(ads->leftAdUrl[static_cast<size_t>(m_shownAd)]);
+    SideAdBanner::Open(m_shownAd);
 }

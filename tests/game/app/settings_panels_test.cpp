@@ -31,6 +31,7 @@
 #include "game/cardgame/board/LevelDataManager.h"
 #include "game/cardgame/progression/UserLevelModel.h"
 #include "game/shop/AdManager.h"
+#include "game/shop/BigAd.h"
 #include "game/shop/UIBigAd.h"
 #include "game/shop/UIRateUs.h"
 #include "support/GameFixture.h"
@@ -196,6 +197,28 @@ TEST_F(SettingsPanelsTest, TheBannerMovesOnAtEachOpeningAndATapOpensTheAdvertOnS
     EXPECT_EQ(opened, (std::vector<std::string>{"https://games.test/a", "https://games.test/b"}));
 }
 
+TEST_F(SettingsPanelsTest, TheCardSidesBannerKeepsToTheFirstAdvert) {
+    std::vector<std::string> opened;
+    engine::Platform::SetUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    auto* panel = Open<UISettingSolitaire>(K::UISettingSolitaire);
+    EXPECT_FALSE(panel->leftAd->activeSelf()) << "nothing loaded";
+    panel->OnButtonPlayGameTadped();
+    EXPECT_TRUE(opened.empty());
+
+    LoadBannerAds();
+    for (int i = 0; i < 2; ++i) {
+        Panels().ClosePanel();
+        Open<UISettingSolitaire>(K::UISettingSolitaire);
+        EXPECT_TRUE(panel->leftAd->activeSelf());
+        EXPECT_EQ(panel->leftAdImage->sprite(), "ad_a");
+        panel->OnButtonPlayGameTadped();
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://games.test/a", "https://games.test/a"}));
+}
+
 TEST_F(SettingsPanelsTest, TheNewAvatarTipGoesOnceTheAvatarPanelWasOpenedAndReturnsWithTheNextRank) {
     UserLevelModel::Instance().level = 2;
     auto* panel = Open<UISettingSolitaire>(K::UISettingSolitaire);
@@ -225,7 +248,7 @@ TEST_F(SettingsPanelsTest, ExitLeavesTheLevelOrTheGameByTheViewThePanelWasOpened
     EXPECT_EQ(host->codes, std::vector<int>{SystemPorting::ANDROID_MSG_SHOW_DIALOG});
 
     // ...and the big advert with its exit button once one can.
-    UIBigAd::hasBigAdLoaded = true;
+    BigAd::Instance().hasBigAdLoaded = true;
     LevelDataManager::Instance().SetOpenLevelsCount(6);
     log.Clear();
     Open<UISetting>(K::UISetting)->OnButtonExitTadped();
