@@ -137,11 +137,11 @@ void AdTemplates::Register() {
     PanelTemplate::Register<UIBigAd>(UIPanelType::UIBigAd, BuildBigAd);
 }
 
-// Above the share button in the map's lower-left column.
+// At the top, between the lives and the mall's entrance: the side columns are full.
 GameObject* AdTemplates::AddMoreGamesItem(GameObject* homeRoot) {
     const float m = engine::UICoordinates::kSafeMargin;
-    const Vec2 anchor{0, 0};
-    GameObject* root = Ui::Pinned("MoreGamesItem", homeRoot, anchor, {m + 10, m + 570}, {kRound, kRound});
+    const Vec2 anchor{0.5f, 1};
+    GameObject* root = Ui::Pinned("MoreGamesItem", homeRoot, anchor, {40, -m}, {kRound, kRound});
     root->SetActive(false); // wired before its first look
     auto* item = root->AddComponent<MoreGamesItem>();
     RoundButton(root, Centre(anchor), "button_secondary", "icon_more_games")
