@@ -167,27 +167,42 @@ void SdlRenderer::Render() {
 }
 
 void SdlRenderer::Submit() {
+    m_blitted = 0;
     m_cache->Flush();
     FinishTexels();
     const int batches = static_cast<int>(m_batcher.batches().size());
     const SDL_Color c = ToSdl(m_clear);
     const uint8_t clear[4] = {c.r, c.g, c.b, c.a};
+    SDL_Surface* screen = CpuTarget();
     int first = 0;
     if (m_still) {
         StillLayer::Plan plan = m_still->Next(m_batcher.runningSignatures());
-        if (plan.used() && m_still->Begin(m_renderer, plan, m_outW, m_outH, m_stillFormat, clear)) {
+        if (plan.used() && screen) {
+            // Drawn on the screen as any frame is, then kept: the same pixels a full redraw gives.
+            auto* pixels = static_cast<uint8_t*>(screen->pixels);
+            m_still->Restore(plan, screen->w, screen->h, pixels, screen->pitch);
+            if (plan.fresh) Clear(clear);
+            Draw(plan.from, plan.upTo, screen);
+            if (plan.upTo > plan.from) {
+                SDL_RenderFlush(m_renderer);
+                m_still->Keep(pixels, screen->pitch);
+            }
+            first = plan.upTo;
+        } else if (plan.used() && m_still->Begin(m_renderer, plan, m_outW, m_outH, m_stillFormat, clear)) {
             Draw(plan.from, plan.upTo, nullptr);
             m_still->End(m_renderer);
             first = plan.upTo;
         }
     }
     m_kept = first;
-    if (first == 0) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_SetRenderDrawColor(m_renderer, clear[0], clear[1], clear[2], clear[3]);
-        SDL_RenderClear(m_renderer);
-    }
-    Draw(first, batches, CpuTarget());
+    if (first == 0) Clear(clear);
+    Draw(first, batches, screen);
+}
+
+void SdlRenderer::Clear(const uint8_t clear[4]) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, clear[0], clear[1], clear[2], clear[3]);
+    SDL_RenderClear(m_renderer);
 }
 
 SDL_Surface* SdlRenderer::CpuTarget() const {
@@ -212,10 +227,7 @@ bool SdlRenderer::FillOnCpu(const DrawBatch& b, SDL_Surface* screen) {
             t[5] != base + 3 || !FlatRect(v + q * 4))
             return false;
     }
-    const SDL_PixelFormat* f = screen->format;
-    const int alpha = f->Amask ? static_cast<int>(f->Ashift / 8) : -1;
-    const FlatFill::Layout layout{static_cast<int>(f->Rshift / 8), static_cast<int>(f->Gshift / 8),
-                                  static_cast<int>(f->Bshift / 8), alpha};
+    const FlatFill::Layout layout = LayoutOf(screen);
     const PixelRect& c = m_batcher.clips()[static_cast<size_t>(b.clip)];
     // What SDL has queued lands first; the fill goes over it.
     SDL_RenderFlush(m_renderer);
@@ -229,6 +241,13 @@ bool SdlRenderer::FillOnCpu(const DrawBatch& b, SDL_Surface* screen) {
                         p[0].b, p[0].a);
     }
     return true;
+}
+
+FlatFill::Layout SdlRenderer::LayoutOf(const SDL_Surface* screen) {
+    const SDL_PixelFormat* f = screen->format;
+    const int alpha = f->Amask ? static_cast<int>(f->Ashift / 8) : -1;
+    return FlatFill::Layout{static_cast<int>(f->Rshift / 8), static_cast<int>(f->Gshift / 8),
+                            static_cast<int>(f->Bshift / 8), alpha};
 }
 
 bool SdlRenderer::FlatRect(const DrawVertex* q) {
@@ -261,27 +280,93 @@ void SdlRenderer::FinishTexels() {
 }
 
 void SdlRenderer::Draw(int from, int to, SDL_Surface* screen) {
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batcher.vertices().data());
-    const int vertexCount = static_cast<int>(m_batcher.vertices().size());
     const std::vector<DrawBatch>& batches = m_batcher.batches();
-    int clip = -1;
+    m_sdlClip = -1;
     for (int i = from; i < to; ++i) {
         const DrawBatch& b = batches[static_cast<size_t>(i)];
         int width = 0, height = 0;
         SDL_Texture* texture = b.texels ? m_cache->AtlasPage(b.textureId, width, height) : b.texture;
         if (b.texels && !texture) continue;
         if (screen && FillOnCpu(b, screen)) continue;
-        if (b.clip != clip) {
-            clip = b.clip;
-            const PixelRect& p = m_batcher.clips()[static_cast<size_t>(clip)];
-            const SDL_Rect r{p.x, p.y, p.w, p.h};
-            SDL_RenderSetClipRect(m_renderer, &r);
-        }
-        if (SDL_RenderGeometry(m_renderer, texture, vertices, vertexCount, m_batcher.indices().data() + b.first,
-                               b.count) != 0)
-            Log::Warning(std::string("SdlRenderer: a batch was not drawn: ") + SDL_GetError());
+        if (screen && texture && m_cpuQuads && QuadsOnCpu(b, texture, width, height, screen)) continue;
+        DrawWithSdl(b, texture, b.first, b.count);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlRenderer::DrawWithSdl(const DrawBatch& b, SDL_Texture* texture, int first, int count) {
+    if (b.clip != m_sdlClip) {
+        m_sdlClip = b.clip;
+        const PixelRect& p = m_batcher.clips()[static_cast<size_t>(b.clip)];
+        const SDL_Rect r{p.x, p.y, p.w, p.h};
+        SDL_RenderSetClipRect(m_renderer, &r);
+    }
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(m_batcher.vertices().data());
+    const int vertexCount = static_cast<int>(m_batcher.vertices().size());
+    if (SDL_RenderGeometry(m_renderer, texture, vertices, vertexCount, m_batcher.indices().data() + first, count) != 0)
+        Log::Warning(std::string("SdlRenderer: a batch was not drawn: ") + SDL_GetError());
+}
+
+bool SdlRenderer::BlitQuad(const DrawVertex* q) {
+    if (!FlatRect(q)) return false;
+    // Corner 0 is the top-left one (DrawBatcher puts it first): the texture runs right and down from it.
+    return q[2].x > q[0].x && q[2].y > q[0].y && q[2].u > q[0].u && q[2].v > q[0].v;
+}
+
+namespace {
+
+// A texel coordinate from a 0..1 one: float noise around a whole texel is taken as that texel
+// (SDL truncates, and can land a texel short), anything else truncated as SDL does.
+int Texel(float uv, int size) {
+    const float t = uv * static_cast<float>(size);
+    const float nearest = std::round(t);
+    return static_cast<int>(std::fabs(t - nearest) < 1e-3f ? nearest : std::floor(t));
+}
+
+} // namespace
+
+bool SdlRenderer::QuadsOnCpu(const DrawBatch& b, SDL_Texture* texture, int width, int height, SDL_Surface* screen) {
+    if (b.count % 3 != 0) return false;
+    if (!b.texels && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // Only streaming textures lock; the others stay SDL's to draw.
+    if (width <= 0 || height <= 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const QuadBlit::Source src{static_cast<const uint8_t*>(pixels), pitch, width, height};
+    const QuadBlit::Target dst{static_cast<uint8_t*>(screen->pixels), screen->pitch, screen->w, screen->h,
+                               LayoutOf(screen)};
+    const PixelRect& c = m_batcher.clips()[static_cast<size_t>(b.clip)];
+    const QuadBlit::Box clip{c.x, c.y, c.x + c.w, c.y + c.h};
+    const int* idx = m_batcher.indices().data();
+    const DrawVertex* v = m_batcher.vertices().data();
+    const int end = b.first + b.count;
+    int sdlFrom = b.first; // triangles from here on not drawn yet
+    for (int i = b.first; i < end;) {
+        // A piece: the triangles fanned from one corner.
+        const int base = idx[i];
+        int next = i + 3;
+        while (next < end && idx[next] == base) next += 3;
+        const bool quad = next - i == 6 && idx[i + 1] == base + 1 && idx[i + 2] == base + 2 && idx[i + 4] == base + 2 &&
+                          idx[i + 5] == base + 3 && BlitQuad(v + base);
+        if (quad) {
+            if (sdlFrom < i) DrawWithSdl(b, texture, sdlFrom, i - sdlFrom);
+            // What SDL has queued lands first; the rectangle goes over it.
+            SDL_RenderFlush(m_renderer);
+            const DrawVertex* q = v + base;
+            const QuadBlit::Box from{Texel(q[0].u, width), Texel(q[0].v, height), Texel(q[2].u, width),
+                                     Texel(q[2].v, height)};
+            const QuadBlit::Box to{static_cast<int>(q[0].x), static_cast<int>(q[0].y), static_cast<int>(q[2].x),
+                                   static_cast<int>(q[2].y)};
+            const uint8_t rgba[4] = {q[0].r, q[0].g, q[0].b, q[0].a};
+            m_blit.Draw(dst, src, from, to, clip, rgba);
+            ++m_blitted;
+            sdlFrom = next;
+        }
+        i = next;
+    }
+    if (sdlFrom < end) DrawWithSdl(b, texture, sdlFrom, end - sdlFrom);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void SdlRenderer::PaintAheadOf(GameObject* root) {

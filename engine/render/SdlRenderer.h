@@ -9,10 +9,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawBatcher.h"
+#include "engine/render/FlatFill.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/PaintQueue.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/QuadBlit.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -72,6 +74,15 @@ public:
         m_invalid = true;
     }
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
+    // Whether textured rectangles are blended by our own code where the CPU
+    // reaches the output (the default), or all handed to SDL; the two
+    // pictures differ by a channel step or two.
+    void SetCpuQuads(bool on) {
+        m_cpuQuads = on;
+        m_invalid = true;
+    }
+    // Textured rectangles of the last frame drawn that our own code blended.
+    int blittedQuads() const { return m_blitted; }
     size_t cachedTextures() const;
     const TextureCache& cache() const { return *m_cache; }
     // Sprites of trees built after start (Resources::built), painted ahead.
@@ -82,6 +93,7 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
     void UpdateView();
     void Submit();
+    void Clear(const uint8_t clear[4]);
     // Texel coordinates of atlas pages made 0..1.
     void FinishTexels();
     // Batches [from, to) of the frame onto the current target; `screen`: the
@@ -93,6 +105,16 @@ private:
     // false (nothing done) for any other batch.
     bool FillOnCpu(const DrawBatch& b, SDL_Surface* screen);
     static bool FlatRect(const DrawVertex* quad);
+    // Blends the batch's axis-aligned textured rectangles straight into
+    // `screen` and hands SDL the rest, in order; false (nothing done) when
+    // the texture's pixels cannot be read.
+    bool QuadsOnCpu(const DrawBatch& b, SDL_Texture* texture, int width, int height, SDL_Surface* screen);
+    // A rectangle QuadBlit draws as SDL's software renderer would: on whole
+    // pixels, one colour, the texture the right way round.
+    static bool BlitQuad(const DrawVertex* quad);
+    // Triangles [first, first + count) of the index list through SDL.
+    void DrawWithSdl(const DrawBatch& b, SDL_Texture* texture, int first, int count);
+    static FlatFill::Layout LayoutOf(const SDL_Surface* screen);
     // Where the CPU blends every pixel, the still bottom of the picture is kept between frames.
     void KeepStillLayer();
     // Queues what a tree built after start shows and holds it back from
@@ -120,6 +142,10 @@ private:
     static constexpr double kHoldSeconds = 0.05; // three frames at 60 Hz
     static constexpr std::chrono::milliseconds kHoldLimit{250};
     std::unique_ptr<Textures> m_textures;
+    QuadBlit m_blit;
+    bool m_cpuQuads = true;
+    int m_blitted = 0;
+    int m_sdlClip = -1; // the clip SDL has, while a frame is drawn
     DrawBatcher m_batcher;
     float m_scale = 1, m_ox = 0, m_oy = 0;
     int m_outW = 0, m_outH = 0;

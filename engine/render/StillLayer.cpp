@@ -1,6 +1,7 @@
 #include "engine/render/StillLayer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include <SDL.h>
@@ -41,11 +42,33 @@ void StillLayer::Drop() {
 void StillLayer::Release() {
     if (m_texture) SDL_DestroyTexture(m_texture);
     m_texture = nullptr;
+    m_pixels = {};
     m_w = m_h = 0;
+}
+
+void StillLayer::Restore(Plan& plan, int w, int h, uint8_t* screen, int pitch) {
+    const size_t row = static_cast<size_t>(w) * 4;
+    if (m_texture || m_w != w || m_h != h || m_pixels.size() != row * static_cast<size_t>(h)) {
+        Release();
+        m_pixels.resize(row * static_cast<size_t>(h));
+        m_w = w;
+        m_h = h;
+        plan.fresh = true;
+        plan.from = 0;
+        return;
+    }
+    if (plan.fresh) return;
+    for (int y = 0; y < h; ++y) std::memcpy(screen + static_cast<size_t>(y) * pitch, m_pixels.data() + y * row, row);
+}
+
+void StillLayer::Keep(const uint8_t* screen, int pitch) {
+    const size_t row = static_cast<size_t>(m_w) * 4;
+    for (int y = 0; y < m_h; ++y) std::memcpy(m_pixels.data() + y * row, screen + static_cast<size_t>(y) * pitch, row);
 }
 
 bool StillLayer::Begin(SDL_Renderer* r, Plan& plan, int w, int h, uint32_t format, const uint8_t clear[4]) {
     if (!m_texture || m_w != w || m_h != h || m_format != format) {
+        m_pixels = {};
         Release();
         m_texture = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!m_texture) {

@@ -48,6 +48,15 @@ public:
     // Points drawing back at the screen and copies the layer onto it.
     void End(SDL_Renderer* r);
 
+    // Where every batch is drawn straight onto the screen's own 32-bit
+    // pixels instead (the CPU blends them), the layer is a copy of them,
+    // so a kept bottom is exactly what drawing it again gives. Copies the
+    // kept bottom onto the screen, or makes the plan fresh when the layer
+    // is new for a screen of w x h (nothing copied).
+    void Restore(Plan& plan, int w, int h, uint8_t* screen, int pitch);
+    // Keeps the screen, drawn up to the plan's upTo, as the layer.
+    void Keep(const uint8_t* screen, int pitch);
+
 private:
     void Release();
 
@@ -55,6 +64,7 @@ private:
     int m_count = 0;
     uint64_t m_signature = 0;
     SDL_Texture* m_texture = nullptr;
+    std::vector<uint8_t> m_pixels; // the copy of the screen, rows of m_w * 4 bytes
     int m_w = 0, m_h = 0;
     uint32_t m_format = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 // Atlas pages are told apart from single textures by their identities.
 constexpr uint64_t kFirstSerial = 1ull << 32;
 
-SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h, int access = SDL_TEXTUREACCESS_STATIC) {
+SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h, int access) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, access, w, h);
     if (!t) {
         Log::Error(std::string("TextureCache: cannot create a texture: ") + SDL_GetError());
@@ -24,7 +24,25 @@ SDL_Texture* NewTexture(SDL_Renderer* r, int w, int h, int access = SDL_TEXTUREA
     return t;
 }
 
-// Copies `from` into the top-left corner of `to` as it is.
+// Copies `from` into the top-left corner of `to` as it is, row by row where both can be locked.
+bool CopyRows(SDL_Texture* from, int width, int height, SDL_Texture* to) {
+    void *src = nullptr, *dst = nullptr;
+    int srcPitch = 0, dstPitch = 0;
+    if (SDL_LockTexture(from, nullptr, &src, &srcPitch) != 0) return false;
+    if (SDL_LockTexture(to, nullptr, &dst, &dstPitch) != 0) {
+        SDL_UnlockTexture(from);
+        return false;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * dstPitch,
+                    static_cast<const uint8_t*>(src) + static_cast<size_t>(y) * srcPitch,
+                    static_cast<size_t>(width) * 4);
+    SDL_UnlockTexture(to);
+    SDL_UnlockTexture(from);
+    return true;
+}
+
+// Copies `from` into the top-left corner of `to` as it is, drawing it there.
 void CopyInto(SDL_Renderer* r, SDL_Texture* from, int width, int height, SDL_Texture* to) {
     SDL_Texture* target = SDL_GetRenderTarget(r);
     if (SDL_SetRenderTarget(r, to) != 0) {
@@ -39,11 +57,22 @@ void CopyInto(SDL_Renderer* r, SDL_Texture* from, int width, int height, SDL_Tex
 
 } // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info;
+    m_cpuReadable = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 TextureCache::~TextureCache() { Clear(); }
+
+int TextureCache::Access(bool page) const {
+    // The software renderer's streaming textures are its own surfaces, locked in place.
+    if (m_cpuReadable) return SDL_TEXTUREACCESS_STREAMING;
+    return page ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+}
 
 SDL_Texture* TextureCache::Upload(const PixelCanvas& c) {
     if (c.empty() || !m_renderer) return nullptr;
-    SDL_Texture* t = NewTexture(m_renderer, c.width(), c.height());
+    SDL_Texture* t = NewTexture(m_renderer, c.width(), c.height(), Access(false));
     if (t) SDL_UpdateTexture(t, nullptr, c.data(), c.pitch());
     return t;
 }
@@ -57,10 +86,11 @@ SDL_Texture* TextureCache::Page(int page) {
     const int width = std::max(need.width, p.width), height = std::max(need.height, p.height);
     // Left as the driver makes it beyond what is copied: only the bordered
     // images are ever sampled.
-    SDL_Texture* grown = NewTexture(m_renderer, width, height, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* grown = NewTexture(m_renderer, width, height, Access(true));
     if (!grown) return nullptr;
     if (p.texture) {
-        CopyInto(m_renderer, p.texture, p.width, p.height, grown);
+        if (!(m_cpuReadable && CopyRows(p.texture, p.width, p.height, grown)))
+            CopyInto(m_renderer, p.texture, p.width, p.height, grown);
         SDL_DestroyTexture(p.texture);
     }
     p = PageTexture{grown, width, height};

@@ -46,7 +46,9 @@ public:
         AtlasAllocator::Slot slot;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    // Under SDL's software renderer the textures are made streaming, so the
+    // CPU can read their pixels (SDL_LockTexture) where they lie.
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -82,7 +84,11 @@ public:
 
     static constexpr int64_t kMaxAge = 600;
 
+    // Whether SDL_LockTexture reads the textures' own pixels.
+    bool cpuReadable() const { return m_cpuReadable; }
+
 private:
+    int Access(bool page) const;
     SDL_Texture* Upload(const PixelCanvas& canvas);
     // The page's texture, grown (its content kept) to hold every cell in use.
     SDL_Texture* Page(int page);
@@ -91,6 +97,7 @@ private:
     void Free(Entry& e);
 
     SDL_Renderer* m_renderer;
+    bool m_cpuReadable = false;
     std::unordered_map<std::string, Entry> m_entries;
     AtlasAllocator m_atlas;
     struct PageTexture {

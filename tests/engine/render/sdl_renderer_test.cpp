@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -315,4 +317,121 @@ TEST_F(Renderer, SpritesOnAPageWiderThanTallDrawFromTheirOwnCells) {
         EXPECT_TRUE(Near(At(f, {x, -12}), bottoms[i])) << names[i];
     }
     for (const std::string& name : names) reg.Unregister(name);
+}
+
+namespace {
+
+// The largest difference of any channel between two frames of one size.
+int LargestDifference(const PixelCanvas& a, const PixelCanvas& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uint8_t* p = a.data() + static_cast<size_t>(y) * a.pitch();
+        const uint8_t* q = b.data() + static_cast<size_t>(y) * b.pitch();
+        for (int x = 0; x < a.width() * 4; ++x) most = std::max(most, std::abs(p[x] - q[x]));
+    }
+    return most;
+}
+
+} // namespace
+
+// Our blitter draws textured rectangles as SDL's software renderer does, up
+// to rounding: each scene drawn both ways, over a backdrop they blend into.
+TEST_F(Renderer, BlittedRectanglesMatchWhatSdlDraws) {
+    std::unique_ptr<SdlRenderer> sdl = SdlRenderer::Offscreen(360, 640);
+    ASSERT_TRUE(sdl);
+    sdl->SetCpuQuads(false);
+    const bool fonts = FontLibrary::Get().Available(FontFace::Latin);
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*)> build;
+        bool needsFonts = false;
+    };
+    auto image = [&](GameObject* parent, Vec2 pos, Vec2 size, Color c, const char* sprite, float scale = 1) {
+        Image* img = Solid(parent, pos, size, c, sprite);
+        img->transform().SetLocalScale(Vec3{scale, scale, 1});
+        return img;
+    };
+    const Case cases[] = {
+        {"as painted",
+         [&](GameObject* p) {
+             image(p, {-60, 100}, {180, 140}, Color::White(), "circle");
+         }},
+        {"scaled up",
+         [&](GameObject* p) {
+             image(p, {20, 0}, {300, 200}, Color::White(), "rounded", 0.8f);
+         }},
+        {"scaled down",
+         [&](GameObject* p) {
+             image(p, {-20, 50}, {260, 220}, Color::White(), "circle", 1.25f);
+         }},
+        {"tinted",
+         [&](GameObject* p) {
+             image(p, {0, 0}, {200, 200}, Color{0.9f, 0.4f, 0.2f, 1}, "circle");
+         }},
+        {"half alpha",
+         [&](GameObject* p) {
+             image(p, {30, -60}, {240, 160}, Color{1, 1, 1, 0.5f}, "rounded", 0.9f);
+         }},
+        {"cut by a mask",
+         [&](GameObject* p) {
+             GameObject* view = Solid(p, {0, 0}, {200, 160}, kBlue)->gameObject();
+             view->AddComponent<Mask>()->SetShowMaskGraphic(false);
+             image(view, {70, 40}, {240, 240}, Color{1, 1, 1, 0.8f}, "circle");
+             image(view, {-60, -30}, {180, 180}, Color::White(), "rounded", 0.8f);
+         }},
+        {"nine slices",
+         [&](GameObject* p) {
+             RegisterCornerTile();
+             Image* tile = image(p, {0, 0}, {420, 300}, Color{1, 1, 1, 0.9f}, "test_corner_tile");
+             tile->SetType(Image::Type::Sliced);
+         }},
+        {"text",
+         [&](GameObject* p) {
+             GameObject* go = GameObject::Create("label", p);
+             go->transform().SetSize({400, 80});
+             Text* t = go->AddComponent<Text>();
+             t->SetText("Blended 123");
+             t->SetFontSize(48);
+             t->SetColor(Color{1, 0.9f, 0.3f, 0.8f});
+             t->SetOutline(Color::Black(), 2);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsFonts && !fonts) continue;
+        GameObject* scene = GameObject::Create("scene", canvas);
+        Solid(scene, {0, 0}, {720, 1280}, Color{0.2f, 0.5f, 0.3f, 1}, "rounded");
+        c.build(scene);
+        const PixelCanvas ours = Frame();
+        EXPECT_GT(r->blittedQuads(), 0);
+        sdl->Render();
+        EXPECT_EQ(sdl->blittedQuads(), 0);
+        EXPECT_LE(LargestDifference(ours, sdl->ReadPixels()), 3);
+        GameObject::DestroyImmediate(scene);
+    }
+    SpriteRegistry::Get().Unregister("test_corner_tile");
+}
+
+// A frame whose new sprites grow the atlas page keeps what the page held:
+// the sprites drawn before it are still right after the page is copied.
+TEST_F(Renderer, BlittedSpritesSurviveTheirPageGrowing) {
+    std::unique_ptr<SdlRenderer> sdl = SdlRenderer::Offscreen(360, 640);
+    ASSERT_TRUE(sdl);
+    sdl->SetCpuQuads(false);
+    Solid(canvas, {-200, 400}, {60, 60}, Color::White(), "circle");
+    Frame();
+    sdl->Render();
+    int w0 = 0, h0 = 0, w1 = 0, h1 = 0;
+    ASSERT_TRUE(r->cache().AtlasPage(1, w0, h0));
+    for (int i = 0; i < 40; ++i) // new sizes, each a new sprite: the page must grow to hold them
+        Solid(canvas, {-300.0f + (i % 8) * 80, 200.0f - (i / 8) * 90}, {30.0f + i, 40.0f + i}, Color::White(),
+              i % 2 ? "circle" : "rounded");
+    const PixelCanvas ours = Frame();
+    sdl->Render();
+    ASSERT_TRUE(r->cache().AtlasPage(1, w1, h1));
+    EXPECT_GT(w1 * h1, w0 * h0);
+    EXPECT_GT(r->blittedQuads(), 40);
+    EXPECT_LE(LargestDifference(ours, sdl->ReadPixels()), 3);
+    EXPECT_TRUE(Near(At(ours, {-200, 400}), Color::White()));
 }
