@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/audio/SoundOutputs.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/SharedLibrary.h"
@@ -118,6 +119,12 @@ bool SdlAudio::DeviceOpens() {
 }
 
 bool SdlAudio::Open() {
+    // A machine with nothing to play on is told by its files, before SDL
+    // starts a sound system to find that out.
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && !SoundOutputs::MayExist()) {
+        Log::Warning("Audio: no sound device or sound server on this machine, playing silently");
+        return false;
+    }
     // The device first: a machine without sound never loads the mixer.
     if (!DeviceOpens()) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "), playing silently");
