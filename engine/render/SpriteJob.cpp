@@ -56,7 +56,8 @@ bool SpriteJob::Describe(const Image& img, const Affine2& m, float scale) {
     // A sliced sprite's texture depends only on its native size and the
     // object's scale, never on the rect.
     const Vec2 painted = sliced ? native : Vec2{rect.w, rect.h};
-    const float qx = Quantize(std::hypot(m.a, m.b)), qy = Quantize(std::hypot(m.c, m.d));
+    const float detail = sliced ? 1.0f : registry.DetailOf(img.sprite());
+    const float qx = Quantize(std::hypot(m.a, m.b)) * detail, qy = Quantize(std::hypot(m.c, m.d)) * detail;
     sprite.assign(img.sprite());
     width = std::clamp(static_cast<int>(std::lround(painted.x * scale * qx)), 1, kMaxTexture);
     height = std::clamp(static_cast<int>(std::lround(painted.y * scale * qy)), 1, kMaxTexture);

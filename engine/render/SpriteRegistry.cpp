@@ -64,6 +64,26 @@ void SpriteRegistry::SetBorder(const std::string& name, Border border) {
     changed.Invoke(name);
 }
 
+void SpriteRegistry::SetDetail(const std::string& name, float fraction) {
+    Entry* e = FindMutable(name);
+    if (!e) {
+        Log::Warning("SpriteRegistry: detail for unknown sprite '" + name + "' ignored");
+        return;
+    }
+    if (!(fraction > 0 && fraction <= 1)) {
+        Log::Warning("SpriteRegistry: detail " + std::to_string(fraction) + " for '" + name +
+                     "' is not in (0, 1]; painted at full size");
+        fraction = 1;
+    }
+    e->detail = fraction;
+    changed.Invoke(name);
+}
+
+float SpriteRegistry::DetailOf(std::string_view name) const {
+    const Entry* e = Find(name);
+    return e ? e->detail : 1.0f;
+}
+
 SpriteRegistry::Border SpriteRegistry::BorderOf(std::string_view name) const {
     const Entry* e = Find(name);
     return e ? e->border : Border{};

@@ -50,10 +50,17 @@ public:
 
     // Borders for a registered name (or prefix); an unknown name is logged.
     void SetBorder(const std::string& name, Border border);
+    // Paints a sprite smooth enough to be stretched (a gradient, soft shapes)
+    // at `fraction` (0..1] of the size it is shown at: a full-screen sprite
+    // otherwise takes megabytes of canvas and texture for detail it lacks.
+    // Sliced sprites keep their native size. An unknown name is logged.
+    void SetDetail(const std::string& name, float fraction);
 
     bool Has(std::string_view name) const;
     Vec2 NativeSize(std::string_view name) const;
     Border BorderOf(std::string_view name) const;
+    // What SetDetail gave the name; 1 for any other.
+    float DetailOf(std::string_view name) const;
     // The colour of a sprite registered with RegisterSolid; empty for any other.
     std::optional<Color> SolidOf(std::string_view name) const;
     // Paints `name`; an unknown name is logged once and painted as a plain
@@ -83,6 +90,7 @@ private:
         Vec2 nativeSize;
         Border border;
         std::optional<Color> solid;
+        float detail = 1;
     };
     Entry* FindMutable(std::string_view name);
     const Entry* Find(std::string_view name) const;

@@ -10,6 +10,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr float kSkyDetail = 0.5f;
+} // namespace
+
 void BackgroundPainter::Sky(PixelCanvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     SpritePainter::Fill(c, [](float, float) { return -1e9f; },
@@ -50,6 +54,8 @@ void BackgroundPainter::Felt(PixelCanvas& c) {
 
 void BackgroundPainter::Register(SpriteRegistry& reg) {
     reg.Register("bg_sky", [](PixelCanvas& c, std::string_view, float) { Sky(c); }, {720, 1280});
+    // A gradient and soft clouds lose nothing when stretched from half size.
+    reg.SetDetail("bg_sky", kSkyDetail);
     reg.Register("bg_felt", [](PixelCanvas& c, std::string_view, float) { Felt(c); }, {720, 1280});
 }
 

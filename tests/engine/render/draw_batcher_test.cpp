@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteJob.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/SortingLayers.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -232,6 +235,49 @@ TEST_F(Batching, SolidSpritesDrawAsUntexturedFills) {
                                    {4, 4});
     r->Render();
     EXPECT_NE(r->batcher().batches().back().textureId, 0u);
+}
+
+// A smooth sprite painted at a fraction of its shown size still covers its
+// whole rect, stretched; sliced sprites and bad fractions keep the full size.
+TEST_F(Batching, SpritesOfLowerDetailArePaintedSmallerAndStretched) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SpriteRegistry& reg = SpriteRegistry::Get();
+    reg.Register("halves",
+                 [](PixelCanvas& c, std::string_view, float) {
+                     c.Clear(Color::Hex(0x0000FF));
+                     for (int y = 0; y < c.height() / 2; ++y)
+                         for (int x = 0; x < c.width(); ++x) c.Blend(x, y, Color::Hex(0xFF0000), 1);
+                 },
+                 {720, 1280});
+    reg.SetDetail("halves", 0.5f);
+    Image* img = Sprite(canvas, "halves", {0, 0}, {720, 1280});
+    auto r = SdlRenderer::Offscreen(360, 640);
+    ASSERT_TRUE(r);
+    SpriteJob job;
+    ASSERT_TRUE(job.Describe(*img, img->transform().WorldMatrix(), 0.5f));
+    EXPECT_EQ(job.width, 180);
+    EXPECT_EQ(job.height, 320);
+    r->Render();
+    const PixelCanvas shown = r->ReadPixels();
+    for (const auto& [x, y, rgb] :
+         {std::tuple{2, 2, 0xFF0000}, {357, 300, 0xFF0000}, {2, 637, 0x0000FF}, {357, 340, 0x0000FF}}) {
+        const Color got = shown.Get(x, y), want = Color::Hex(static_cast<uint32_t>(rgb));
+        EXPECT_NEAR(got.r, want.r, 0.02f) << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, 0.02f) << x << "," << y;
+    }
+
+    img->SetType(Image::Type::Sliced);
+    reg.SetBorder("halves", {20, 20, 20, 20});
+    ASSERT_TRUE(job.Describe(*img, img->transform().WorldMatrix(), 0.5f));
+    EXPECT_EQ(job.width, 360) << "a sliced sprite is painted at its native size";
+
+    qvtest::LogCapture log(LogLevel::Warning);
+    for (float bad : {0.0f, -1.0f, 2.0f}) {
+        reg.SetDetail("halves", bad);
+        EXPECT_EQ(reg.DetailOf("halves"), 1.0f) << bad;
+    }
+    reg.SetDetail("no_such_sprite", 0.5f);
+    EXPECT_EQ(log.Count(), 4u) << log.All();
 }
 
 // Each step changes the scene (or not) and says whether the next frame's
