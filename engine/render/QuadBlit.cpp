@@ -158,28 +158,31 @@ void QuadBlit::MixRows(const uint8_t* upper, const uint8_t* lower, int weight, i
 }
 
 void QuadBlit::SampleColumns(const uint8_t* row, int count, uint8_t* out) const {
-    for (int i = 0; i < count; ++i, out += 4) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Two columns at a time: each one's two texels weighted in 16-bit lanes, the halves added.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    auto weighted = [&](int column) {
+        const Tap& t = m_columns[static_cast<size_t>(column)];
+        const uint8_t* p = row + static_cast<long>(t.at - m_span0) * 4;
+        int64_t two = 0; // the second texel only where it weighs: the last one may end the row
+        std::memcpy(&two, p, t.weight ? 8 : 4);
+        const __m128i px = _mm_unpacklo_epi8(_mm_cvtsi64_si128(two), zero);
+        const __m128i x =
+            _mm_mullo_epi16(px, _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_weights.data() + column * 8)));
+        return _mm_add_epi16(x, _mm_srli_si128(x, 8));
+    };
+    for (; i + 2 <= count; i += 2) {
+        const __m128i both = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(weighted(i), weighted(i + 1)), half), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i * 4), _mm_packus_epi16(both, both));
+    }
+#endif
+    for (; i < count; ++i) {
         const Tap& t = m_columns[static_cast<size_t>(i)];
         const uint8_t* p = row + static_cast<long>(t.at - m_span0) * 4;
-        if (t.weight == 0) {
-            std::memcpy(out, p, 4);
-            continue;
-        }
-#if defined(__SSE2__)
-        int32_t two[2];
-        std::memcpy(two, p, 8);
-        const __m128i px =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(two)), _mm_setzero_si128());
-        const __m128i x =
-            _mm_mullo_epi16(px, _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_weights.data() + i * 8)));
-        const __m128i sum =
-            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_srli_si128(x, 8)), _mm_set1_epi16(128)), 8);
-        const int32_t texel = _mm_cvtsi128_si32(_mm_packus_epi16(sum, sum));
-        std::memcpy(out, &texel, 4);
-#else
         const unsigned w = static_cast<unsigned>(t.weight), keep = 256 - w;
-        for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>((p[k] * keep + p[k + 4] * w + 128) >> 8);
-#endif
+        for (int k = 0; k < 4; ++k)
+            out[i * 4 + k] = static_cast<uint8_t>((p[k] * keep + (w ? p[k + 4] * w : 0) + 128) >> 8);
     }
 }
 
@@ -192,6 +195,8 @@ const uint8_t* QuadBlit::SampleRow(const Source& src, int y0, int weight, int co
         MixRows(row, rowAt(y0 + 1), weight, m_span1 - m_span0, m_mixed.data());
         row = m_mixed.data();
     }
+    // Stretched only up and down (a nine-slice's side), the mixed row is the row drawn.
+    if (m_sameColumns) return row;
     SampleColumns(row, count, m_row.data());
     return m_row.data();
 }
@@ -209,6 +214,7 @@ void QuadBlit::Draw(const Target& dst, const Source& src, Box from, Box to, Box 
     if (scaled) {
         Taps(from.x0, sw, dw, c.x0 - to.x0, count, m_columns);
         Taps(from.y0, sh, dh, c.y0 - to.y0, c.y1 - c.y0, m_rows);
+        m_sameColumns = sw == dw;
         m_span0 = m_columns.front().at;
         m_span1 = std::min(m_columns.back().at + 1, from.x1 - 1) + 1;
         const size_t n = static_cast<size_t>(std::max(count, m_span1 - m_span0)) * 4;

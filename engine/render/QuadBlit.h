@@ -54,6 +54,7 @@ private:
     std::vector<Tap> m_columns, m_rows;
     std::vector<uint16_t> m_weights; // per column: its two texels' weights, each repeated for four channels
     int m_span0 = 0, m_span1 = 0;    // the source columns the taps read
+    bool m_sameColumns = false;      // one source column a destination column
     std::vector<uint8_t> m_mixed;    // two source rows mixed, over the span
     std::vector<uint8_t> m_row;      // the destination row's texels
 };
