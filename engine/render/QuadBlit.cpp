@@ -130,7 +130,8 @@ void QuadBlit::Taps(int srcStart, int srcSize, int dstSize, int first, int count
             t.at = static_cast<int>(at >> 16);
             t.weight = static_cast<int>((at & 0xFFFF) >> 8);
         }
-        if (t.at >= srcSize - 1) t = Tap{srcSize - 1, 0};
+        // The last texel as all of the pair ending there: every tap reads two texels in range.
+        if (t.at >= srcSize - 1) t = srcSize > 1 ? Tap{srcSize - 2, 256} : Tap{0, 0};
         t.at += srcStart;
         out[static_cast<size_t>(i)] = t;
     }
@@ -163,16 +164,15 @@ void QuadBlit::SampleColumns(const uint8_t* row, int count, uint8_t* out) const 
     // Two columns at a time: each one's two texels weighted in 16-bit lanes, the halves added.
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
     auto weighted = [&](int column) {
-        const Tap& t = m_columns[static_cast<size_t>(column)];
-        const uint8_t* p = row + static_cast<long>(t.at - m_span0) * 4;
-        int64_t two = 0; // the second texel only where it weighs: the last one may end the row
-        std::memcpy(&two, p, t.weight ? 8 : 4);
+        const uint8_t* p = row + static_cast<long>(m_columns[static_cast<size_t>(column)].at - m_span0) * 4;
+        int64_t two;
+        std::memcpy(&two, p, 8);
         const __m128i px = _mm_unpacklo_epi8(_mm_cvtsi64_si128(two), zero);
         const __m128i x =
             _mm_mullo_epi16(px, _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_weights.data() + column * 8)));
         return _mm_add_epi16(x, _mm_srli_si128(x, 8));
     };
-    for (; i + 2 <= count; i += 2) {
+    for (const bool pairs = m_span1 - m_span0 > 1; pairs && i + 2 <= count; i += 2) {
         const __m128i both = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(weighted(i), weighted(i + 1)), half), 8);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i * 4), _mm_packus_epi16(both, both));
     }
@@ -190,6 +190,25 @@ const uint8_t* QuadBlit::SampleRow(const Source& src, int y0, int weight, int co
     const auto rowAt = [&](int y) {
         return src.pixels + static_cast<long>(y) * src.pitch + static_cast<long>(m_span0) * 4;
     };
+    if (m_columnsFirst) {
+        // Stretched taller, neighbouring rows read the same source rows: each is sampled once.
+        if (m_upperRow != y0) {
+            if (m_lowerRow == y0) {
+                std::swap(m_upper, m_lower);
+                std::swap(m_upperRow, m_lowerRow);
+            } else {
+                SampleColumns(rowAt(y0), count, m_upper.data());
+                m_upperRow = y0;
+            }
+        }
+        if (weight == 0) return m_upper.data();
+        if (m_lowerRow != y0 + 1) {
+            SampleColumns(rowAt(y0 + 1), count, m_lower.data());
+            m_lowerRow = y0 + 1;
+        }
+        MixRows(m_upper.data(), m_lower.data(), weight, count, m_row.data());
+        return m_row.data();
+    }
     const uint8_t* row = rowAt(y0);
     if (weight > 0) {
         MixRows(row, rowAt(y0 + 1), weight, m_span1 - m_span0, m_mixed.data());
@@ -215,13 +234,17 @@ void QuadBlit::Draw(const Target& dst, const Source& src, Box from, Box to, Box 
         Taps(from.x0, sw, dw, c.x0 - to.x0, count, m_columns);
         Taps(from.y0, sh, dh, c.y0 - to.y0, c.y1 - c.y0, m_rows);
         m_sameColumns = sw == dw;
-        m_span0 = m_columns.front().at;
-        m_span1 = std::min(m_columns.back().at + 1, from.x1 - 1) + 1;
+        m_span0 = m_sameColumns ? from.x0 + c.x0 - to.x0 : m_columns.front().at;
+        m_span1 = m_sameColumns ? m_span0 + count : std::min(m_columns.back().at + 1, from.x1 - 1) + 1;
         const size_t n = static_cast<size_t>(std::max(count, m_span1 - m_span0)) * 4;
         if (m_row.size() < n) {
             m_row.resize(n);
             m_mixed.resize(n);
+            m_upper.resize(n);
+            m_lower.resize(n);
         }
+        m_columnsFirst = !m_sameColumns && sh < dh;
+        m_upperRow = m_lowerRow = -1;
         if (m_weights.size() < static_cast<size_t>(count) * 8) m_weights.resize(static_cast<size_t>(count) * 8);
         for (int i = 0; i < count; ++i) {
             const int w = m_columns[static_cast<size_t>(i)].weight;

@@ -55,6 +55,9 @@ private:
     std::vector<uint16_t> m_weights; // per column: its two texels' weights, each repeated for four channels
     int m_span0 = 0, m_span1 = 0;    // the source columns the taps read
     bool m_sameColumns = false;      // one source column a destination column
+    bool m_columnsFirst = false;     // rows sampled across first, kept while rows share them
+    std::vector<uint8_t> m_upper, m_lower; // source rows sampled across, for m_columnsFirst
+    int m_upperRow = -1, m_lowerRow = -1;
     std::vector<uint8_t> m_mixed;    // two source rows mixed, over the span
     std::vector<uint8_t> m_row;      // the destination row's texels
 };

@@ -89,6 +89,8 @@ TEST(QuadBlit, DrawsWhatSdlsSoftwareRendererDraws) {
         {"scaled up", {2, 1, 28, 18}, {3, 3, 49, 33}, {255, 255, 255, 255}, false},
         {"scaled down, tinted", {0, 0, 32, 20}, {7, 6, 23, 13}, {120, 255, 60, 200}, false},
         {"stretched one way", {6, 0, 9, 20}, {1, 2, 55, 20}, {255, 255, 255, 255}, false},
+        {"scaled, to the last texel", {0, 0, 32, 20}, {2, 2, 45, 29}, {255, 255, 255, 255}, false},
+        {"one texel wide", {31, 0, 1, 20}, {3, 1, 9, 27}, {255, 255, 255, 255}, false},
     };
     const Uint32 formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ARGB8888,
                               SDL_PIXELFORMAT_ABGR8888};
