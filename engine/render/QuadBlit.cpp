@@ -117,14 +117,16 @@ void BlendRow(uint8_t* d, const uint8_t* s, int count, const Blend& b) {
 
 } // namespace
 
-void QuadBlit::Taps(int srcStart, int srcSize, int dstSize, int first, int count, std::vector<Tap>& out) {
+void QuadBlit::Taps(int srcStart, int srcSize, int dstSize, int first, int count, bool mirrored,
+                    std::vector<Tap>& out) {
     // Destination pixel centres mapped into the source in 16.16 fixed point, as SDL's linear
     // stretch maps them; beyond the outer texel centres the edge texel is repeated.
     const int64_t step = (static_cast<int64_t>(srcSize) << 16) / dstSize;
     const int64_t start = (step + 1) / 2 - 0x8000;
     out.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const int64_t at = start + (first + i) * step;
+        // A mirrored copy reads the columns of the plain one from the far end.
+        const int64_t at = start + (mirrored ? dstSize - 1 - (first + i) : first + i) * step;
         Tap t;
         if (at > 0) {
             t.at = static_cast<int>(at >> 16);
@@ -192,21 +194,17 @@ const uint8_t* QuadBlit::SampleRow(const Source& src, int y0, int weight, int co
     };
     if (m_columnsFirst) {
         // Stretched taller, neighbouring rows read the same source rows: each is sampled once.
-        if (m_upperRow != y0) {
-            if (m_lowerRow == y0) {
-                std::swap(m_upper, m_lower);
-                std::swap(m_upperRow, m_lowerRow);
-            } else {
-                SampleColumns(rowAt(y0), count, m_upper.data());
-                m_upperRow = y0;
-            }
-        }
-        if (weight == 0) return m_upper.data();
-        if (m_lowerRow != y0 + 1) {
-            SampleColumns(rowAt(y0 + 1), count, m_lower.data());
-            m_lowerRow = y0 + 1;
-        }
-        MixRows(m_upper.data(), m_lower.data(), weight, count, m_row.data());
+        const auto across = [&](int y, int keep) {
+            for (int k = 0; k < 2; ++k)
+                if (m_acrossRow[k] == y) return m_across[k].data();
+            const int k = m_acrossRow[0] == keep ? 1 : 0;
+            SampleColumns(rowAt(y), count, m_across[k].data());
+            m_acrossRow[k] = y;
+            return m_across[k].data();
+        };
+        const uint8_t* upper = across(y0, y0 + 1);
+        if (weight == 0) return upper;
+        MixRows(upper, across(y0 + 1, y0), weight, count, m_row.data());
         return m_row.data();
     }
     const uint8_t* row = rowAt(y0);
@@ -220,7 +218,8 @@ const uint8_t* QuadBlit::SampleRow(const Source& src, int y0, int weight, int co
     return m_row.data();
 }
 
-void QuadBlit::Draw(const Target& dst, const Source& src, Box from, Box to, Box clip, const uint8_t rgba[4]) {
+void QuadBlit::Draw(const Target& dst, const Source& src, Box from, Box to, Box clip, const uint8_t rgba[4],
+                    Mirror mirror) {
     if (!dst.pixels || !src.pixels || to.empty() || rgba[3] == 0) return;
     // SDL cuts the source rectangle to the texture and stretches what is left over the destination.
     from = Box{std::max(from.x0, 0), std::max(from.y0, 0), std::min(from.x1, src.width), std::min(from.y1, src.height)};
@@ -229,22 +228,23 @@ void QuadBlit::Draw(const Target& dst, const Source& src, Box from, Box to, Box 
     if (from.empty() || c.empty()) return;
     const int sw = from.x1 - from.x0, sh = from.y1 - from.y0, dw = to.x1 - to.x0, dh = to.y1 - to.y0;
     const int count = c.x1 - c.x0;
-    const bool scaled = sw != dw || sh != dh;
+    const bool scaled = sw != dw || sh != dh || mirror.x || mirror.y;
     if (scaled) {
-        Taps(from.x0, sw, dw, c.x0 - to.x0, count, m_columns);
-        Taps(from.y0, sh, dh, c.y0 - to.y0, c.y1 - c.y0, m_rows);
-        m_sameColumns = sw == dw;
-        m_span0 = m_sameColumns ? from.x0 + c.x0 - to.x0 : m_columns.front().at;
-        m_span1 = m_sameColumns ? m_span0 + count : std::min(m_columns.back().at + 1, from.x1 - 1) + 1;
+        Taps(from.x0, sw, dw, c.x0 - to.x0, count, mirror.x, m_columns);
+        Taps(from.y0, sh, dh, c.y0 - to.y0, c.y1 - c.y0, mirror.y, m_rows);
+        m_sameColumns = sw == dw && !mirror.x;
+        const int first = std::min(m_columns.front().at, m_columns.back().at);
+        const int last = std::max(m_columns.front().at, m_columns.back().at);
+        m_span0 = m_sameColumns ? from.x0 + c.x0 - to.x0 : first;
+        m_span1 = m_sameColumns ? m_span0 + count : std::min(last + 1, from.x1 - 1) + 1;
         const size_t n = static_cast<size_t>(std::max(count, m_span1 - m_span0)) * 4;
         if (m_row.size() < n) {
             m_row.resize(n);
             m_mixed.resize(n);
-            m_upper.resize(n);
-            m_lower.resize(n);
+            for (std::vector<uint8_t>& row : m_across) row.resize(n);
         }
         m_columnsFirst = !m_sameColumns && sh < dh;
-        m_upperRow = m_lowerRow = -1;
+        m_acrossRow[0] = m_acrossRow[1] = -1;
         if (m_weights.size() < static_cast<size_t>(count) * 8) m_weights.resize(static_cast<size_t>(count) * 8);
         for (int i = 0; i < count; ++i) {
             const int w = m_columns[static_cast<size_t>(i)].weight;

@@ -35,9 +35,15 @@ public:
         bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
 
+    // Which ways the texels run against the destination's.
+    struct Mirror {
+        bool x, y;
+    };
+
     // Texels `from` of `src` drawn onto pixels `to` of `dst`, only where
     // they fall inside `clip` and the target; `rgba` modulates them.
-    void Draw(const Target& dst, const Source& src, Box from, Box to, Box clip, const uint8_t rgba[4]);
+    void Draw(const Target& dst, const Source& src, Box from, Box to, Box clip, const uint8_t rgba[4],
+              Mirror mirror = {false, false});
 
 private:
     // Per destination column or row: the source texel before it and the
@@ -45,7 +51,8 @@ private:
     struct Tap {
         int at = 0, weight = 0;
     };
-    static void Taps(int srcStart, int srcSize, int dstSize, int first, int count, std::vector<Tap>& out);
+    static void Taps(int srcStart, int srcSize, int dstSize, int first, int count, bool mirrored,
+                     std::vector<Tap>& out);
     // Source rows y0 and y0 + 1 (`weight` of the lower) mixed, then sampled at m_columns, into m_row.
     const uint8_t* SampleRow(const Source& src, int y0, int weight, int count);
     void MixRows(const uint8_t* upper, const uint8_t* lower, int weight, int count, uint8_t* out) const;
@@ -56,8 +63,8 @@ private:
     int m_span0 = 0, m_span1 = 0;    // the source columns the taps read
     bool m_sameColumns = false;      // one source column a destination column
     bool m_columnsFirst = false;     // rows sampled across first, kept while rows share them
-    std::vector<uint8_t> m_upper, m_lower; // source rows sampled across, for m_columnsFirst
-    int m_upperRow = -1, m_lowerRow = -1;
+    std::vector<uint8_t> m_across[2]; // source rows sampled across, for m_columnsFirst
+    int m_acrossRow[2] = {-1, -1};
     std::vector<uint8_t> m_mixed;    // two source rows mixed, over the span
     std::vector<uint8_t> m_row;      // the destination row's texels
 };

@@ -309,8 +309,8 @@ void SdlRenderer::DrawWithSdl(const DrawBatch& b, SDL_Texture* texture, int firs
 
 bool SdlRenderer::BlitQuad(const DrawVertex* q) {
     if (!FlatRect(q)) return false;
-    // Corner 0 is the top-left one (DrawBatcher puts it first): the texture runs right and down from it.
-    return q[2].x > q[0].x && q[2].y > q[0].y && q[2].u > q[0].u && q[2].v > q[0].v;
+    // Corner 0 is the top-left one (DrawBatcher puts it first); the texture runs either way from it.
+    return q[2].x > q[0].x && q[2].y > q[0].y && q[2].u != q[0].u && q[2].v != q[0].v;
 }
 
 namespace {
@@ -353,12 +353,13 @@ bool SdlRenderer::QuadsOnCpu(const DrawBatch& b, SDL_Texture* texture, int width
             // What SDL has queued lands first; the rectangle goes over it.
             SDL_RenderFlush(m_renderer);
             const DrawVertex* q = v + base;
-            const QuadBlit::Box from{Texel(q[0].u, width), Texel(q[0].v, height), Texel(q[2].u, width),
-                                     Texel(q[2].v, height)};
+            const QuadBlit::Mirror mirror{q[2].u < q[0].u, q[2].v < q[0].v};
+            const QuadBlit::Box from{Texel(std::min(q[0].u, q[2].u), width), Texel(std::min(q[0].v, q[2].v), height),
+                                     Texel(std::max(q[0].u, q[2].u), width), Texel(std::max(q[0].v, q[2].v), height)};
             const QuadBlit::Box to{static_cast<int>(q[0].x), static_cast<int>(q[0].y), static_cast<int>(q[2].x),
                                    static_cast<int>(q[2].y)};
             const uint8_t rgba[4] = {q[0].r, q[0].g, q[0].b, q[0].a};
-            m_blit.Draw(dst, src, from, to, clip, rgba);
+            m_blit.Draw(dst, src, from, to, clip, rgba, mirror);
             ++m_blitted;
             sdlFrom = next;
         }

@@ -110,7 +110,8 @@ private:
     // the texture's pixels cannot be read.
     bool QuadsOnCpu(const DrawBatch& b, SDL_Texture* texture, int width, int height, SDL_Surface* screen);
     // A rectangle QuadBlit draws as SDL's software renderer would: on whole
-    // pixels, one colour, the texture the right way round.
+    // pixels, in one colour, the texture either way round (SDL draws a
+    // mirrored copy through a rotated temporary surface).
     static bool BlitQuad(const DrawVertex* quad);
     // Triangles [first, first + count) of the index list through SDL.
     void DrawWithSdl(const DrawBatch& b, SDL_Texture* texture, int first, int count);

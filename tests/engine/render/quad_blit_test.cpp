@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
 
@@ -40,7 +41,8 @@ FlatFill::Layout LayoutOf(const SDL_PixelFormat* f) {
 }
 
 // What SDL's software renderer draws for the quad the batcher makes of a textured rectangle.
-void SdlBlit(SDL_Surface* screen, SDL_Surface* texels, SDL_Rect from, SDL_Rect to, SDL_Color c, const SDL_Rect* clip) {
+void SdlBlit(SDL_Surface* screen, SDL_Surface* texels, SDL_Rect from, SDL_Rect to, SDL_Color c, const SDL_Rect* clip,
+             QuadBlit::Mirror mirror) {
     SDL_Renderer* ren = SDL_CreateSoftwareRenderer(screen);
     SDL_Texture* t = SDL_CreateTextureFromSurface(ren, texels);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -49,7 +51,9 @@ void SdlBlit(SDL_Surface* screen, SDL_Surface* texels, SDL_Rect from, SDL_Rect t
     const float tw = static_cast<float>(texels->w), th = static_cast<float>(texels->h);
     const float x0 = static_cast<float>(to.x), y0 = static_cast<float>(to.y);
     const float x1 = static_cast<float>(to.x + to.w), y1 = static_cast<float>(to.y + to.h);
-    const float u0 = from.x / tw, v0 = from.y / th, u1 = (from.x + from.w) / tw, v1 = (from.y + from.h) / th;
+    float u0 = from.x / tw, v0 = from.y / th, u1 = (from.x + from.w) / tw, v1 = (from.y + from.h) / th;
+    if (mirror.x) std::swap(u0, u1);
+    if (mirror.y) std::swap(v0, v1);
     const SDL_Vertex v[4] = {
         {{x0, y0}, c, {u0, v0}}, {{x1, y0}, c, {u1, v0}}, {{x1, y1}, c, {u1, v1}}, {{x0, y1}, c, {u0, v1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -80,6 +84,7 @@ TEST(QuadBlit, DrawsWhatSdlsSoftwareRendererDraws) {
         SDL_Rect from, to;
         SDL_Color colour;
         bool clipped;
+        QuadBlit::Mirror mirror = {false, false};
     };
     const Case cases[] = {
         {"as it is", {0, 0, 32, 20}, {5, 4, 32, 20}, {255, 255, 255, 255}, false},
@@ -91,6 +96,9 @@ TEST(QuadBlit, DrawsWhatSdlsSoftwareRendererDraws) {
         {"stretched one way", {6, 0, 9, 20}, {1, 2, 55, 20}, {255, 255, 255, 255}, false},
         {"scaled, to the last texel", {0, 0, 32, 20}, {2, 2, 45, 29}, {255, 255, 255, 255}, false},
         {"one texel wide", {31, 0, 1, 20}, {3, 1, 9, 27}, {255, 255, 255, 255}, false},
+        {"mirrored", {0, 0, 32, 20}, {5, 4, 32, 20}, {255, 255, 255, 255}, false, {true, false}},
+        {"upside down, clipped", {0, 0, 32, 20}, {-6, 10, 32, 20}, {255, 255, 255, 230}, true, {false, true}},
+        {"turned over, scaled up", {2, 1, 28, 18}, {3, 3, 49, 33}, {90, 255, 255, 255}, false, {true, true}},
     };
     const Uint32 formats[] = {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ARGB8888,
                               SDL_PIXELFORMAT_ABGR8888};
@@ -102,7 +110,7 @@ TEST(QuadBlit, DrawsWhatSdlsSoftwareRendererDraws) {
             SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + ", " + c.what);
             SDL_Surface* ours = Backdrop(format, 64, 40);
             SDL_Surface* sdl = Backdrop(format, 64, 40);
-            SdlBlit(sdl, texels, c.from, c.to, c.colour, c.clipped ? &clip : nullptr);
+            SdlBlit(sdl, texels, c.from, c.to, c.colour, c.clipped ? &clip : nullptr, c.mirror);
             const QuadBlit::Target dst{static_cast<uint8_t*>(ours->pixels), ours->pitch, ours->w, ours->h,
                                        LayoutOf(ours->format)};
             const QuadBlit::Source src{static_cast<const uint8_t*>(texels->pixels), texels->pitch, texels->w,
@@ -111,7 +119,7 @@ TEST(QuadBlit, DrawsWhatSdlsSoftwareRendererDraws) {
                                                 : QuadBlit::Box{0, 0, ours->w, ours->h};
             const uint8_t rgba[4] = {c.colour.r, c.colour.g, c.colour.b, c.colour.a};
             blit.Draw(dst, src, {c.from.x, c.from.y, c.from.x + c.from.w, c.from.y + c.from.h},
-                      {c.to.x, c.to.y, c.to.x + c.to.w, c.to.y + c.to.h}, box, rgba);
+                      {c.to.x, c.to.y, c.to.x + c.to.w, c.to.y + c.to.h}, box, rgba, c.mirror);
             EXPECT_LE(LargestDifference(ours, sdl), 3);
             SDL_FreeSurface(ours);
             SDL_FreeSurface(sdl);

@@ -341,6 +341,7 @@ TEST_F(Renderer, BlittedRectanglesMatchWhatSdlDraws) {
     ASSERT_TRUE(sdl);
     sdl->SetCpuQuads(false);
     const bool fonts = FontLibrary::Get().Available(FontFace::Latin);
+    RegisterCornerTile();
     struct Case {
         const char* what;
         std::function<void(GameObject*)> build;
@@ -364,6 +365,15 @@ TEST_F(Renderer, BlittedRectanglesMatchWhatSdlDraws) {
          [&](GameObject* p) {
              image(p, {-20, 50}, {260, 220}, Color::White(), "circle", 1.25f);
          }},
+        {"mirrored",
+         [&](GameObject* p) {
+             image(p, {-40, 20}, {220, 160}, Color::White(), "test_corner_tile")
+                 ->transform()
+                 .SetLocalScale(Vec3{-1, 1, 1});
+             image(p, {60, -220}, {200, 200}, Color::White(), "test_corner_tile", 0.8f)
+                 ->transform()
+                 .SetLocalScale(Vec3{0.8f, -0.8f, 1});
+         }},
         {"tinted",
          [&](GameObject* p) {
              image(p, {0, 0}, {200, 200}, Color{0.9f, 0.4f, 0.2f, 1}, "circle");
@@ -381,7 +391,6 @@ TEST_F(Renderer, BlittedRectanglesMatchWhatSdlDraws) {
          }},
         {"nine slices",
          [&](GameObject* p) {
-             RegisterCornerTile();
              Image* tile = image(p, {0, 0}, {420, 300}, Color{1, 1, 1, 0.9f}, "test_corner_tile");
              tile->SetType(Image::Type::Sliced);
          }},
