@@ -14,7 +14,7 @@ namespace {
 constexpr float kSkyDetail = 0.5f;
 } // namespace
 
-void BackgroundPainter::Sky(PixelCanvas& c) {
+void BackgroundPainter::Sky(PixelCanvas& c, float shownPixel) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     SpritePainter::Fill(c, [](float, float) { return -1e9f; },
                         Paint::Vertical(Palette::Of(PaletteRole::SkyTop), Palette::Of(PaletteRole::SkyBottom), 0, h));
@@ -23,9 +23,10 @@ void BackgroundPainter::Sky(PixelCanvas& c) {
     const struct {
         float x, y, r;
     } puffs[] = {{120, 150, 46}, {175, 135, 58}, {235, 155, 42}, {520, 300, 40}, {570, 282, 54}, {625, 305, 38}};
+    // The edge fades over 6 units and one pixel as shown.
     for (const auto& p : puffs)
         c.Fill([&](float x, float y) { return Sdf::Circle(x, y, p.x * k, p.y * k, p.r * k); },
-               Paint::Solid(Color{1, 1, 1, 0.22f}), 0, 0, w, h, 6 * k + 1);
+               Paint::Solid(Color{1, 1, 1, 0.22f}), 0, 0, w, h, 6 * k + shownPixel);
 }
 
 void BackgroundPainter::Felt(PixelCanvas& c) {
@@ -53,7 +54,7 @@ void BackgroundPainter::Felt(PixelCanvas& c) {
 }
 
 void BackgroundPainter::Register(SpriteRegistry& reg) {
-    reg.Register("bg_sky", [](PixelCanvas& c, std::string_view, float) { Sky(c); }, {720, 1280});
+    reg.Register("bg_sky", [](PixelCanvas& c, std::string_view, float) { Sky(c, kSkyDetail); }, {720, 1280});
     // A gradient and soft clouds lose nothing when stretched from half size.
     reg.SetDetail("bg_sky", kSkyDetail);
     reg.Register("bg_felt", [](PixelCanvas& c, std::string_view, float) { Felt(c); }, {720, 1280});

@@ -9,6 +9,8 @@ class SpriteRegistry;
 class BackgroundPainter {
 public:
     static void Register(engine::SpriteRegistry& registry);
-    static void Sky(engine::PixelCanvas& c);
+    // `shownPixel`: how much of the canvas's pixel one pixel on screen is
+    // (below 1 for a canvas painted smaller and stretched).
+    static void Sky(engine::PixelCanvas& c, float shownPixel = 1.0f);
     static void Felt(engine::PixelCanvas& c);
 };
