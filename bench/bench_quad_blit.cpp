@@ -20,15 +20,17 @@ using engine::QuadBlit;
 constexpr int kScreenW = 450, kScreenH = 800;
 constexpr int kTexW = 400, kTexH = 300;
 
-// Texels with soft edges: an opaque middle, a ramp of alpha and a clear border.
+// Texels with soft edges: an opaque middle, a ramp of alpha and a clear border; one block of
+// one colour, as a panel's plain middle is.
 std::vector<uint8_t> Texels() {
     std::vector<uint8_t> t(static_cast<size_t>(kTexW) * kTexH * 4);
     for (int y = 0; y < kTexH; ++y)
         for (int x = 0; x < kTexW; ++x) {
             uint8_t* p = t.data() + (static_cast<size_t>(y) * kTexW + x) * 4;
             const int edge = std::min(std::min(x, kTexW - 1 - x), std::min(y, kTexH - 1 - y));
-            p[0] = static_cast<uint8_t>(x);
-            p[1] = static_cast<uint8_t>(y);
+            const bool plain = x >= 96 && x < 128 && y >= 96 && y < 128;
+            p[0] = static_cast<uint8_t>(plain ? 250 : x);
+            p[1] = static_cast<uint8_t>(plain ? 240 : y);
             p[2] = 180;
             p[3] = static_cast<uint8_t>(edge < 4 ? 0 : edge < 20 ? edge * 12 : 255);
         }
@@ -93,7 +95,8 @@ constexpr Shape kFadingIn{{0, 0, kTexW, kTexH}, {25, 250, 25 + kTexW, 250 + kTex
 // Painted at the nearest half-octave (0.71) and shown at 0.8 of its size, then the other way.
 constexpr Shape kScaledUp{{0, 0, 354, 265}, {25, 250, 425, 550}, 255};
 constexpr Shape kScaledDown{{0, 0, kTexW, kTexH}, {45, 265, 405, 535}, 255};
-constexpr Shape kNineSliceCentre{{100, 100, 108, 108}, {35, 200, 415, 700}, 255};
+constexpr Shape kNineSliceCentre{{200, 150, 208, 158}, {35, 200, 415, 700}, 255};
+constexpr Shape kPlainCentre{{100, 100, 108, 108}, {35, 200, 415, 700}, 255};
 
 void BM_Blit(benchmark::State& s, Shape shape) { Blit(s, shape.from, shape.to, shape.alpha); }
 void BM_Sdl(benchmark::State& s, Shape shape) { SdlBlit(s, shape.from, shape.to, shape.alpha); }
@@ -103,11 +106,13 @@ BENCHMARK_CAPTURE(BM_Blit, fading_in, kFadingIn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Blit, scaled_up, kScaledUp)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Blit, scaled_down, kScaledDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Blit, nine_slice_centre, kNineSliceCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Blit, plain_centre, kPlainCentre)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sdl, as_painted, kAsPainted)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sdl, fading_in, kFadingIn)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sdl, scaled_up, kScaledUp)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sdl, scaled_down, kScaledDown)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Sdl, nine_slice_centre, kNineSliceCentre)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sdl, plain_centre, kPlainCentre)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -188,6 +188,23 @@ void QuadBlit::SampleColumns(const uint8_t* row, int count, uint8_t* out) const 
     }
 }
 
+bool QuadBlit::Across(const uint8_t* row, int count, uint8_t* out, uint32_t& texel) const {
+    // A row of one texel repeated (a nine-slice's plain middle) samples to that texel.
+    std::memcpy(&texel, row, 4);
+    const int span = m_span1 - m_span0;
+    int same = 1;
+    for (uint32_t t = texel; same < span; ++same) {
+        std::memcpy(&t, row + same * 4, 4);
+        if (t != texel) break;
+    }
+    if (same < span) {
+        SampleColumns(row, count, out);
+        return false;
+    }
+    for (int i = 0; i < count; ++i) std::memcpy(out + i * 4, &texel, 4);
+    return true;
+}
+
 const uint8_t* QuadBlit::SampleRow(const Source& src, int y0, int weight, int count) {
     const auto rowAt = [&](int y) {
         return src.pixels + static_cast<long>(y) * src.pitch + static_cast<long>(m_span0) * 4;
@@ -196,15 +213,18 @@ const uint8_t* QuadBlit::SampleRow(const Source& src, int y0, int weight, int co
         // Stretched taller, neighbouring rows read the same source rows: each is sampled once.
         const auto across = [&](int y, int keep) {
             for (int k = 0; k < 2; ++k)
-                if (m_acrossRow[k] == y) return m_across[k].data();
+                if (m_acrossRow[k] == y) return k;
             const int k = m_acrossRow[0] == keep ? 1 : 0;
-            SampleColumns(rowAt(y), count, m_across[k].data());
+            m_acrossUniform[k] = Across(rowAt(y), count, m_across[k].data(), m_acrossTexel[k]);
             m_acrossRow[k] = y;
-            return m_across[k].data();
+            return k;
         };
-        const uint8_t* upper = across(y0, y0 + 1);
-        if (weight == 0) return upper;
-        MixRows(upper, across(y0 + 1, y0), weight, count, m_row.data());
+        const int upper = across(y0, y0 + 1);
+        if (weight == 0) return m_across[upper].data();
+        const int lower = across(y0 + 1, y0);
+        if (m_acrossUniform[upper] && m_acrossUniform[lower] && m_acrossTexel[upper] == m_acrossTexel[lower])
+            return m_across[upper].data();
+        MixRows(m_across[upper].data(), m_across[lower].data(), weight, count, m_row.data());
         return m_row.data();
     }
     const uint8_t* row = rowAt(y0);
@@ -214,7 +234,8 @@ const uint8_t* QuadBlit::SampleRow(const Source& src, int y0, int weight, int co
     }
     // Stretched only up and down (a nine-slice's side), the mixed row is the row drawn.
     if (m_sameColumns) return row;
-    SampleColumns(row, count, m_row.data());
+    uint32_t texel = 0;
+    Across(row, count, m_row.data(), texel);
     return m_row.data();
 }
 

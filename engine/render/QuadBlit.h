@@ -57,16 +57,20 @@ private:
     const uint8_t* SampleRow(const Source& src, int y0, int weight, int count);
     void MixRows(const uint8_t* upper, const uint8_t* lower, int weight, int count, uint8_t* out) const;
     void SampleColumns(const uint8_t* row, int count, uint8_t* out) const;
+    // SampleColumns, or a fill where the row's texels are all `texel` (true).
+    bool Across(const uint8_t* row, int count, uint8_t* out, uint32_t& texel) const;
 
     std::vector<Tap> m_columns, m_rows;
-    std::vector<uint16_t> m_weights; // per column: its two texels' weights, each repeated for four channels
-    int m_span0 = 0, m_span1 = 0;    // the source columns the taps read
-    bool m_sameColumns = false;      // one source column a destination column
-    bool m_columnsFirst = false;     // rows sampled across first, kept while rows share them
+    std::vector<uint16_t> m_weights;  // per column: its two texels' weights, each repeated for four channels
+    int m_span0 = 0, m_span1 = 0;     // the source columns the taps read
+    bool m_sameColumns = false;       // one source column a destination column
+    bool m_columnsFirst = false;      // rows sampled across first, kept while rows share them
     std::vector<uint8_t> m_across[2]; // source rows sampled across, for m_columnsFirst
     int m_acrossRow[2] = {-1, -1};
-    std::vector<uint8_t> m_mixed;    // two source rows mixed, over the span
-    std::vector<uint8_t> m_row;      // the destination row's texels
+    bool m_acrossUniform[2] = {false, false}; // the row one texel repeated, m_acrossTexel
+    uint32_t m_acrossTexel[2] = {0, 0};
+    std::vector<uint8_t> m_mixed; // two source rows mixed, over the span
+    std::vector<uint8_t> m_row;   // the destination row's texels
 };
 
 } // namespace engine

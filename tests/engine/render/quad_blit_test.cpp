@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-// Texels of every alpha, colours varying along both axes.
+// Texels of every alpha, colours varying along both axes, but for a block of one colour
+// (a nine-slice's plain middle).
 SDL_Surface* Texels(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < h; ++y)
@@ -22,6 +23,10 @@ SDL_Surface* Texels(int w, int h) {
             p[1] = static_cast<Uint8>(y * 13);
             p[2] = static_cast<Uint8>(255 - x * 5);
             p[3] = static_cast<Uint8>(x < 3 ? 0 : x < 6 ? 255 : (x * 23 + y * 7) % 256);
+            if (x >= 8 && x < 16 && y >= 4 && y < 12) {
+                const Uint8 plain[4] = {200, 120, 40, 220};
+                std::copy(plain, plain + 4, p);
+            }
         }
     return s;
 }
@@ -96,6 +101,9 @@ TEST(QuadBlit, DrawsWhatSdlsSoftwareRendererDraws) {
         {"stretched one way", {6, 0, 9, 20}, {1, 2, 55, 20}, {255, 255, 255, 255}, false},
         {"scaled, to the last texel", {0, 0, 32, 20}, {2, 2, 45, 29}, {255, 255, 255, 255}, false},
         {"one texel wide", {31, 0, 1, 20}, {3, 1, 9, 27}, {255, 255, 255, 255}, false},
+        {"plain, stretched", {9, 5, 5, 5}, {2, 2, 50, 30}, {255, 255, 255, 255}, false},
+        {"half plain, stretched", {12, 2, 8, 14}, {0, 0, 40, 37}, {255, 200, 255, 255}, false},
+        {"plain but its last column", {10, 5, 7, 5}, {4, 1, 44, 31}, {255, 255, 255, 255}, false},
         {"mirrored", {0, 0, 32, 20}, {5, 4, 32, 20}, {255, 255, 255, 255}, false, {true, false}},
         {"upside down, clipped", {0, 0, 32, 20}, {-6, 10, 32, 20}, {255, 255, 255, 230}, true, {false, true}},
         {"turned over, scaled up", {2, 1, 28, 18}, {3, 3, 49, 33}, {90, 255, 255, 255}, false, {true, true}},
