@@ -8,6 +8,27 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+
+# qv_prefer_archive(<target> <prefix> <archive> [<libs the archive needs>...]): <target> links the
+# library pkg-config found as <prefix> from its static archive when one is installed, else as the
+# shared library. Each shared library costs every start its mapping and the binding of its
+# symbols (SQLite's alone binds some 1,600), and SQLite and pugixml are small enough to carry.
+function(qv_prefer_archive target prefix archive)
+  find_library(QV_${prefix}_ARCHIVE NAMES ${archive} HINTS ${${prefix}_LIBRARY_DIRS} NO_DEFAULT_PATH)
+  if(NOT QV_${prefix}_ARCHIVE)
+    find_library(QV_${prefix}_ARCHIVE NAMES ${archive})
+  endif()
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  if(NOT QV_${prefix}_ARCHIVE)
+    message(STATUS "${archive} not found: ${prefix} is linked shared")
+    target_link_libraries(${target} INTERFACE PkgConfig::${prefix})
+    return()
+  endif()
+  target_include_directories(${target} INTERFACE ${${prefix}_INCLUDE_DIRS})
+  target_link_libraries(${target} INTERFACE ${QV_${prefix}_ARCHIVE} ${ARGN})
+endfunction()
+qv_prefer_archive(qv::sqlite3 SQLITE3 libsqlite3.a m ${CMAKE_DL_LIBS} Threads::Threads)
+qv_prefer_archive(qv::pugixml PUGIXML libpugixml.a)
 find_package(box2d REQUIRED)
 if(QV_BUILD_TESTS)
   find_package(GTest REQUIRED)
