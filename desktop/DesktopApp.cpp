@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
-#include <string>
+#include <utility>
 
 #include "desktop/PanelCheckScene.h"
 #include "desktop/ChestCheckScene.h"
@@ -89,12 +91,10 @@ void DesktopApp::Open() {
 }
 
 bool DesktopApp::OpenWindow() {
-    engine::SdlWindowFlags::ChooseRenderer();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Made as the renderer wants it, so the window is mapped once and kept.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const Uint32 rendererFlags = engine::SdlWindowFlags::ForRenderer();
@@ -120,10 +120,45 @@ bool DesktopApp::OpenRenderer() {
     // scene's sprites and texts are painted meanwhile, at the size asked of
     // the window (a window of another size paints its own on its first frame).
     const engine::Vec2 size = Input::WindowSize();
-    std::unique_ptr<engine::PaintAhead> ahead =
-        engine::PaintAhead::Start(static_cast<int>(size.x), static_cast<int>(size.y));
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    // Hints first: the workers below read them.
+    engine::SdlWindowFlags::ChooseRenderer();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    std::unique_ptr<engine::PaintAhead> ahead = engine::PaintAhead::Start(width, height);
+    if (engine::SdlWindowFlags::DrawsInSoftware()) return OpenDrawingAhead(width, height, std::move(ahead));
     if (!OpenWindow()) return false;
-    auto renderer = engine::SdlRenderer::ForWindow(m_window, true, std::move(ahead));
+    return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, std::move(ahead)));
+}
+
+bool DesktopApp::OpenDrawingAhead(int width, int height, std::unique_ptr<engine::PaintAhead> ahead) {
+    // SDL's software renderer draws into memory, so the first frame is drawn
+    // on a worker while the window opens (connecting to the display and
+    // setting up its input take long, and the display may still be busy with
+    // the program before), then moved into the window.
+    std::unique_ptr<engine::SdlRenderer> first = engine::SdlRenderer::AheadOfWindow(width, height);
+    std::thread drawing;
+    if (first) {
+        try {
+            drawing = std::thread([&first, &ahead] {
+                first->Adopt(std::move(ahead));
+                first->Render();
+            });
+        } catch (const std::system_error& e) {
+            Log::Warning(std::string("no worker to draw the first frame on: ") + e.what());
+        }
+    }
+    const bool opened = OpenWindow();
+    const bool drawn = drawing.joinable();
+    if (drawn) drawing.join();
+    if (!opened) return false;
+    if (!drawn || !first->ShowIn(m_window))
+        return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, std::move(ahead)));
+    m_drawnAhead = true;
+    m_fixedSize = true;
+    return UseRenderer(std::move(first));
+}
+
+bool DesktopApp::UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer) {
     if (!renderer) {
         Log::Error("cannot create a renderer for the window");
         return false;
@@ -207,6 +242,14 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             if (m_renderer) m_renderer->Invalidate();
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The renderer that drew ahead keeps its size; the window's own
+            // draws the new one (sprites are painted anew at a new size either way).
+            if (m_fixedSize) {
+                if (auto renderer = engine::SdlRenderer::ForWindow(m_window, true)) {
+                    m_renderer = std::move(renderer);
+                    m_fixedSize = false;
+                }
+            }
             if (auto* r = dynamic_cast<engine::SdlRenderer*>(m_renderer.get())) {
                 const engine::Vec2 out = r->outputSize();
                 Input::SetWindowSize(static_cast<int>(out.x), static_cast<int>(out.y));
@@ -263,7 +306,8 @@ void DesktopApp::PumpEvents() {
 bool DesktopApp::Present(bool last) {
     const bool shot = last && !m_opt.screenshot.empty();
     if (shot) m_renderer->Invalidate();
-    m_renderer->Render();
+    // The first frame may have been drawn while the window opened.
+    if (!std::exchange(m_drawnAhead, false) || shot) m_renderer->Render();
     if (!m_renderer->changed()) return false;
     if (shot) {
         m_screenshotFailed = !m_renderer->SaveScreenshot(m_opt.screenshot);

@@ -12,7 +12,9 @@ class SandboxHost;
 
 namespace engine {
 class IRenderer;
+class PaintAhead;
 class SdlAudio;
+class SdlRenderer;
 }
 
 // Owns the window and the frame loop of the desktop game.
@@ -34,6 +36,8 @@ private:
     void Open();
     bool OpenWindow();
     bool OpenRenderer();
+    bool OpenDrawingAhead(int width, int height, std::unique_ptr<engine::PaintAhead> ahead);
+    bool UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer);
     void InstallServices();
     // Commits what the frames before the first picture wrote, and every frame's from then on.
     void ReleaseHeldCommits();
@@ -55,6 +59,8 @@ private:
     std::shared_ptr<SandboxHost> m_host;
     std::shared_ptr<engine::SdlAudio> m_audio; // opens its device after the first frame
     bool m_firstPresented = false;
+    bool m_drawnAhead = false; // the first frame, drawn while the window opened, is not shown yet
+    bool m_fixedSize = false;  // the renderer drew ahead of the window and cannot follow a resize
     bool m_running = true;
     bool m_minimised = false;
     bool m_screenshotFailed = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -72,6 +73,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     }
     std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(r, nullptr));
     renderer->Adopt(std::move(ahead));
+    return renderer;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::AheadOfWindow(int width, int height) {
+    // 32-bit pixels in rows of the width, as SDL's X11 and Wayland window
+    // surfaces are; drawn over whole, so never cleared here.
+    const int w = std::max(width, 1), h = std::max(height, 1);
+    auto pixels = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!r) {
+        Log::Error(std::string("SdlRenderer: no renderer to draw ahead of the window: ") + SDL_GetError());
+        if (target) SDL_FreeSurface(target);
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(r, target));
+    renderer->m_aheadPixels = std::move(pixels);
     return renderer;
 }
 
@@ -151,6 +169,10 @@ void SdlRenderer::UpdateView() {
 }
 
 void SdlRenderer::Render() {
+    if (m_shownIn && !DrawsInWindow()) {
+        m_changed = false;
+        return;
+    }
     ++m_frame;
     UpdateView();
     ReleaseHeld();
@@ -421,7 +443,37 @@ void SdlRenderer::ReleaseHeld() {
     m_batcher.LeaveOut(std::move(roots));
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(m_renderer); }
+bool SdlRenderer::ShowIn(SDL_Window* window) {
+    SDL_Surface* shown = window && m_aheadPixels ? SDL_GetWindowSurface(window) : nullptr;
+    if (!shown || shown->w != m_target->w || shown->h != m_target->h || shown->pitch != m_target->pitch ||
+        shown->format->format != m_target->format->format || SDL_MUSTLOCK(shown))
+        return false;
+    SDL_RenderFlush(m_renderer);
+    std::memcpy(shown->pixels, m_target->pixels, static_cast<size_t>(shown->pitch) * static_cast<size_t>(shown->h));
+    // A surface's pixels may be pointed elsewhere (SDL leaves them to their
+    // owner): the renderer goes on drawing straight into the window's.
+    m_target->pixels = shown->pixels;
+    m_aheadPixels.reset();
+    m_shownIn = window;
+    return true;
+}
+
+bool SdlRenderer::DrawsInWindow() const {
+    // Only the window's surface as it is, never a resized window's freed one.
+    const SDL_Surface* shown = SDL_GetWindowSurface(m_shownIn);
+    return shown && shown->pixels == m_target->pixels && shown->w == m_target->w && shown->h == m_target->h &&
+           shown->pitch == m_target->pitch;
+}
+
+void SdlRenderer::Present() {
+    if (!m_shownIn) {
+        SDL_RenderPresent(m_renderer);
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    if (DrawsInWindow() && SDL_UpdateWindowSurface(m_shownIn) != 0)
+        Log::Warning(std::string("SdlRenderer: the frame was not shown: ") + SDL_GetError());
+}
 
 PixelCanvas SdlRenderer::ReadPixels() const {
     PixelCanvas out(m_outW, m_outH);

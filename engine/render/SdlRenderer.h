@@ -45,6 +45,15 @@ public:
                                                   std::unique_ptr<PaintAhead> ahead = nullptr);
     // Draws into an in-memory image of the given size (software renderer).
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    // Draws, before the window exists, into memory laid out as the surface of
+    // a window of this size under SDL's software renderer; ShowIn then moves
+    // the frames into the window.
+    static std::unique_ptr<SdlRenderer> AheadOfWindow(int width, int height);
+    // Copies the frame drawn ahead into the window's surface and draws there
+    // from now on, as the window's own software renderer does; false (nothing
+    // changes) when that surface is laid out otherwise. Frames stop once the
+    // window is resized: a window renderer takes over then.
+    bool ShowIn(SDL_Window* window);
     ~SdlRenderer() override;
     // Output pixels per canvas unit for an output of this size (letterboxed).
     static float CanvasScale(int outputWidth, int outputHeight);
@@ -92,6 +101,8 @@ private:
     class Textures;
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
     void UpdateView();
+    // The window shown in still has the surface this renderer draws into.
+    bool DrawsInWindow() const;
     void Submit();
     void Clear(const uint8_t clear[4]);
     // Texel coordinates of atlas pages made 0..1.
@@ -127,6 +138,8 @@ private:
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;
+    std::unique_ptr<uint8_t[]> m_aheadPixels; // what AheadOfWindow draws in until ShowIn
+    SDL_Window* m_shownIn = nullptr;
     std::unique_ptr<TextureCache> m_cache;
     std::unique_ptr<StillLayer> m_still; // software renderers only
     uint32_t m_stillFormat = 0;

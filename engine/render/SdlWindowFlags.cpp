@@ -30,6 +30,11 @@ void SdlWindowFlags::ChooseRenderer() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+bool SdlWindowFlags::DrawsInSoftware() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return hint && std::string_view(hint) == "software";
+}
+
 bool SdlWindowFlags::WantsSoftware(const char* hinted, const char* softwareGl, bool hasGraphicsDevice) {
     if (hinted && *hinted) return false;
     const std::string_view forced = softwareGl ? softwareGl : "";

@@ -14,6 +14,9 @@ public:
     // (no graphics device, or software GL forced) and nobody named a
     // renderer. Called before the window is made.
     static void ChooseRenderer();
+    // SDL's software renderer is the one asked for: it draws into memory the
+    // CPU reaches, so a frame can be drawn before the window exists.
+    static bool DrawsInSoftware();
     // The choice itself: `hinted` is the renderer asked for (or none),
     // `softwareGl` the value of LIBGL_ALWAYS_SOFTWARE (or none).
     static bool WantsSoftware(const char* hinted, const char* softwareGl, bool hasGraphicsDevice);

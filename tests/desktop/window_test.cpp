@@ -268,9 +268,9 @@ struct GameRun {
     std::string output;
 };
 
-GameRun RunGame(const std::string& args, const fs::path& dir) {
+GameRun RunGame(const std::string& args, const fs::path& dir, const std::string& env = "") {
     const fs::path out = dir / "out.txt";
-    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + QV_BINARY_DIR +
+    const std::string cmd = env + "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + QV_BINARY_DIR +
                             "/desktop/qorvane' " + args + " > '" + out.string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
     std::ifstream in(out);
@@ -307,6 +307,21 @@ TEST(DesktopStart, RefusesWhatCannotWorkWithOneClearLine) {
         if (c.code != 0) {
             EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.args << "\n" << r.output;
         }
+    }
+    fs::remove_all(dir);
+}
+
+// In a window the first frame may be drawn while the window opens; a run of one frame still
+// shows it, whichever renderer draws.
+TEST(DesktopStart, AOneFrameRunShowsItsFrameInTheWindow) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display: scripts/test runs the suite under Xvfb";
+    const fs::path dir = fs::temp_directory_path() / ("qv_first_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    for (const char* renderer : {"", "SDL_RENDER_DRIVER=software "}) {
+        const GameRun r = RunGame(std::string("--frames 1 --scene check --data-dir '") + (dir / "data").string() + "'",
+                                  dir, renderer);
+        EXPECT_EQ(r.code, 0) << renderer << "\n" << r.output;
+        EXPECT_NE(r.output.find("first frame presented"), std::string::npos) << renderer << "\n" << r.output;
     }
     fs::remove_all(dir);
 }
