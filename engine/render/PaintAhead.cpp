@@ -31,31 +31,46 @@ std::unique_ptr<PaintAhead> PaintAhead::Start(int outputWidth, int outputHeight)
             if (ahead->m_textIndex.emplace(text.key, ahead->m_texts.size()).second) ahead->m_texts.push_back(text);
         }
     }
-    if (ahead->jobs() == 0) return ahead;
+    PaintAhead* raw = ahead.get();
     try {
-        ahead->m_worker = std::thread([raw = ahead.get()] { raw->Run(); });
+        if (!raw->m_texts.empty()) raw->m_textWorker = std::thread([raw] { raw->SetTexts(); });
     } catch (const std::system_error& e) {
-        // Without a thread the first frame paints everything itself.
+        Log::Warning(std::string("PaintAhead: no worker of their own for the texts, set after the sprites: ") + e.what());
+    }
+    const bool textsToo = !raw->m_texts.empty() && !raw->m_textWorker.joinable();
+    try {
+        if (!raw->m_sprites.empty() || textsToo) raw->m_spriteWorker = std::thread([raw, textsToo] {
+            raw->PaintSprites();
+            if (textsToo) raw->SetTexts();
+        });
+    } catch (const std::system_error& e) {
+        // Without a thread the first frame paints what it would have done itself.
         Log::Warning(std::string("PaintAhead: no worker thread: ") + e.what());
-        ahead->m_sprites.clear();
-        ahead->m_texts.clear();
-        ahead->m_spriteIndex.clear();
-        ahead->m_textIndex.clear();
+        raw->m_sprites.clear();
+        raw->m_spriteIndex.clear();
+        if (textsToo) {
+            raw->m_texts.clear();
+            raw->m_textIndex.clear();
+        }
     }
     return ahead;
 }
 
 PaintAhead::~PaintAhead() { Wait(); }
 
-void PaintAhead::Run() {
+void PaintAhead::PaintSprites() {
     m_painted.reserve(m_sprites.size());
     for (const SpriteJob& job : m_sprites) m_painted.push_back(job.Paint());
+}
+
+void PaintAhead::SetTexts() {
     m_set.reserve(m_texts.size());
     for (const TextJob& job : m_texts) m_set.push_back(job.Set());
 }
 
 void PaintAhead::Wait() {
-    if (m_worker.joinable()) m_worker.join();
+    if (m_spriteWorker.joinable()) m_spriteWorker.join();
+    if (m_textWorker.joinable()) m_textWorker.join();
 }
 
 bool PaintAhead::TakeSprite(const std::string& key, PixelCanvas& out) {

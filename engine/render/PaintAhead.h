@@ -37,14 +37,17 @@ public:
 
 private:
     PaintAhead() = default;
-    void Run();
+    void PaintSprites();
+    void SetTexts();
 
     std::vector<SpriteJob> m_sprites;
     std::vector<PixelCanvas> m_painted;
     std::vector<TextJob> m_texts;
     std::vector<TextBitmap> m_set;
     std::unordered_map<std::string, size_t> m_spriteIndex, m_textIndex;
-    std::thread m_worker;
+    // Texts take turns at the fonts and sprites need none, so they are done
+    // beside each other.
+    std::thread m_spriteWorker, m_textWorker;
 };
 
 } // namespace engine
