@@ -124,6 +124,13 @@ bool DesktopApp::OpenRenderer() {
     // Hints first: the workers below read them.
     engine::SdlWindowFlags::ChooseRenderer();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's events before any worker: with no session bus named, their D-Bus
+    // connection forks a helper, and a child forked while a worker holds a
+    // lock (the allocator's, under a sanitizer) can hang before it runs it.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start SDL's events: ") + SDL_GetError());
+        return false;
+    }
     std::unique_ptr<engine::PaintAhead> ahead = engine::PaintAhead::Start(width, height);
     if (engine::SdlWindowFlags::DrawsInSoftware()) return OpenDrawingAhead(width, height, std::move(ahead));
     if (!OpenWindow()) return false;
