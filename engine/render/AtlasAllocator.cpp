@@ -15,27 +15,31 @@ int Deinterleave(int v) {
 
 } // namespace
 
-int AtlasAllocator::CellFor(int width, int height) {
-    const int need = (width > height ? width : height) + 2 * kBorder;
-    if (width <= 0 || height <= 0 || need > kMaxCell) return 0;
-    int cell = kMinCell;
-    while (cell < need) cell *= 2;
-    return cell;
+AtlasAllocator::Cell AtlasAllocator::CellFor(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    auto side = [](int need) {
+        int cell = kMinCell;
+        while (cell < need) cell *= 2;
+        return cell;
+    };
+    const int w = width + 2 * kBorder, h = height + 2 * kBorder;
+    if (w > kMaxCell || h > kMaxCell) return {};
+    return {side(w), side(h)};
 }
 
-int AtlasAllocator::CellsPerPage(int cell) {
-    const int side = kMaxPage / cell;
+int AtlasAllocator::CellsPerPage(Cell cell) {
+    const int side = kMaxPage / std::max(cell.width, cell.height);
     return side * side;
 }
 
 AtlasAllocator::Extent AtlasAllocator::extent(int page) const {
     const Page& p = m_pages[static_cast<std::size_t>(page)];
-    return {std::max(p.columns, 1) * p.cell, std::max(p.rows, 1) * p.cell};
+    return {std::max(p.columns, 1) * p.cell.width, std::max(p.rows, 1) * p.cell.height};
 }
 
 AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
-    const int cell = CellFor(width, height);
-    if (cell == 0) return {};
+    const Cell cell = CellFor(width, height);
+    if (!cell.valid()) return {};
     std::size_t index = 0;
     for (; index < m_pages.size(); ++index) {
         const Page& p = m_pages[index];
@@ -53,7 +57,12 @@ AtlasAllocator::Slot AtlasAllocator::Allocate(int width, int height) {
         page.rows = std::max(page.rows, Deinterleave(c >> 1) + 1);
     }
     ++page.used;
-    return Slot{static_cast<int>(index), Deinterleave(c) * cell + kBorder, Deinterleave(c >> 1) * cell + kBorder, cell, c};
+    return Slot{static_cast<int>(index),
+                Deinterleave(c) * cell.width + kBorder,
+                Deinterleave(c >> 1) * cell.height + kBorder,
+                cell.width,
+                cell.height,
+                c};
 }
 
 void AtlasAllocator::Free(const Slot& slot) {

@@ -175,7 +175,7 @@ TextureCache::Entry* TextureCache::Reserve(const std::string& key, int width, in
         if (e.slot.valid()) {
             const float x = static_cast<float>(e.slot.x), y = static_cast<float>(e.slot.y);
             e.fill = Place{nullptr, static_cast<uint64_t>(e.slot.page) + 1, x, y, x + width, y + height, true};
-            e.bytes = static_cast<size_t>(e.slot.cell) * e.slot.cell * 4;
+            e.bytes = static_cast<size_t>(e.slot.cellWidth) * e.slot.cellHeight * 4;
         } else {
             e.fill.id = kFirstSerial + m_serial;
             e.bytes = static_cast<size_t>(width) * height * 4;

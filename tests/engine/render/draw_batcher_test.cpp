@@ -366,11 +366,15 @@ TEST_F(Batching, SpritesKeepTheirPixelsAsTheirPageGrows) {
 
 TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
     struct Case {
-        int w, h, cell;
+        int w, h, cellWidth, cellHeight;
     };
-    for (const Case& c : {Case{1, 1, 16}, Case{14, 3, 16}, Case{15, 15, 32}, Case{62, 20, 64}, Case{70, 99, 128},
-                          Case{254, 254, 256}, Case{255, 10, 0}, Case{600, 40, 0}, Case{0, 5, 0}})
-        EXPECT_EQ(AtlasAllocator::CellFor(c.w, c.h), c.cell) << c.w << "x" << c.h;
+    for (const Case& c : {Case{1, 1, 16, 16}, Case{14, 3, 16, 16}, Case{15, 15, 32, 32}, Case{62, 20, 64, 32},
+                          Case{70, 99, 128, 128}, Case{252, 22, 256, 32}, Case{10, 200, 16, 256},
+                          Case{254, 254, 256, 256}, Case{255, 10, 0, 0}, Case{40, 600, 0, 0}, Case{0, 5, 0, 0}}) {
+        const AtlasAllocator::Cell cell = AtlasAllocator::CellFor(c.w, c.h);
+        EXPECT_EQ(cell.width, c.cellWidth) << c.w << "x" << c.h;
+        EXPECT_EQ(cell.height, c.cellHeight) << c.w << "x" << c.h;
+    }
 
     AtlasAllocator atlas;
     const AtlasAllocator::Slot a = atlas.Allocate(100, 100);
@@ -381,7 +385,7 @@ TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
     EXPECT_FALSE(a.x == b.x && a.y == b.y);
     EXPECT_FALSE(atlas.Allocate(300, 20).valid());
     atlas.Free(a);
-    const AtlasAllocator::Slot again = atlas.Allocate(128 - 2, 50);
+    const AtlasAllocator::Slot again = atlas.Allocate(128 - 2, 65);
     EXPECT_EQ(again.page, a.page);
     EXPECT_EQ(again.x, a.x);
     EXPECT_EQ(again.y, a.y);
@@ -405,6 +409,19 @@ TEST(AtlasAllocator, PlacesSpritesByBucketAndReusesFreedCells) {
         EXPECT_LE(s.y + 200 + AtlasAllocator::kBorder, atlas.extent(s.page).height);
     }
     EXPECT_NE(firstPage, lastPage);
+
+    // Flat bars take flat cells: two of them need 32 rows of a page, not 256,
+    // and a page of them stays inside the page.
+    AtlasAllocator bars;
+    const AtlasAllocator::Slot bar = bars.Allocate(252, 22), next = bars.Allocate(252, 22);
+    EXPECT_EQ(bar.page, next.page);
+    EXPECT_EQ(bars.extent(bar.page).width, 512);
+    EXPECT_EQ(bars.extent(bar.page).height, 32);
+    for (int i = 0; i < 40; ++i) {
+        const AtlasAllocator::Slot s = bars.Allocate(252, 22);
+        EXPECT_LE(s.x + 252 + AtlasAllocator::kBorder, AtlasAllocator::kMaxPage);
+        EXPECT_LE(s.y + 22 + AtlasAllocator::kBorder, bars.extent(s.page).height);
+    }
 }
 
 } // namespace
