@@ -52,6 +52,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlTtfLibrary.h"
 #include "engine/render/SdlWindowFlags.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/app/AppTemplates.h"
@@ -121,6 +122,7 @@ bool DesktopApp::OpenRenderer() {
     // the window (a window of another size paints its own on its first frame).
     const engine::Vec2 size = Input::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (m_fontLoader.joinable()) m_fontLoader.join();
     // Hints first: the workers below read them.
     engine::SdlWindowFlags::ChooseRenderer();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -174,6 +176,17 @@ bool DesktopApp::UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer) {
     Input::SetWindowSize(static_cast<int>(out.x), static_cast<int>(out.y));
     m_renderer = std::move(renderer);
     return true;
+}
+
+void DesktopApp::LoadFontsAhead() {
+    // The font libraries load while the first frame is built; a window's
+    // first texts are set by a painting worker that would otherwise wait for them.
+    if (m_opt.headless) return;
+    try {
+        m_fontLoader = std::thread([] { engine::SdlTtfLibrary::Get(); });
+    } catch (const std::system_error& e) {
+        Log::Warning(std::string("no worker to load the fonts on: ") + e.what());
+    }
 }
 
 void DesktopApp::ReleaseHeldCommits() {
@@ -384,6 +397,7 @@ std::string DesktopApp::ScreenshotProblem() const {
 
 int DesktopApp::Run() {
     if (!CheckStartUp()) return 2;
+    LoadFontsAhead();
     Open();
     InstallServices();
     StartScene();
@@ -413,6 +427,7 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::Close() {
+    if (m_fontLoader.joinable()) m_fontLoader.join();
     if (m_host) qorvane::Game::SetHost(nullptr);
     m_host.reset();
     engine::Engine::Reset();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "desktop/DesktopOptions.h"
 #include "engine/core/Math.h"
@@ -39,6 +40,8 @@ private:
     bool OpenDrawingAhead(int width, int height, std::unique_ptr<engine::PaintAhead> ahead);
     bool UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer);
     void InstallServices();
+    // On a worker, joined before SDL starts (it may fork).
+    void LoadFontsAhead();
     // Commits what the frames before the first picture wrote, and every frame's from then on.
     void ReleaseHeldCommits();
     void PumpEvents();
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<engine::IRenderer> m_renderer;
     std::shared_ptr<SandboxHost> m_host;
     std::shared_ptr<engine::SdlAudio> m_audio; // opens its device after the first frame
+    std::thread m_fontLoader;
     bool m_firstPresented = false;
     bool m_drawnAhead = false; // the first frame, drawn while the window opened, is not shown yet
     bool m_fixedSize = false;  // the renderer drew ahead of the window and cannot follow a resize

@@ -339,7 +339,7 @@ TEST(DesktopStart, TheGameDoesNotLinkTheLibrariesItOpensOnFirstUse) {
     ::pclose(pipe);
     if (needed.empty()) GTEST_SKIP() << "readelf is not installed";
     EXPECT_NE(needed.find("libSDL2-2.0"), std::string::npos) << needed;
-    for (const char* lazy : {"libcurl", "SDL2_mixer", "SDL2_image"})
+    for (const char* lazy : {"libcurl", "SDL2_mixer", "SDL2_image", "SDL2_ttf", "freetype", "harfbuzz"})
         EXPECT_EQ(needed.find(lazy), std::string::npos) << needed;
 }
 
