@@ -1,25 +1,23 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/AudioBase.h"
-
-struct Mix_Chunk;
+#include "engine/audio/WavMixer.h"
 
 namespace engine {
 
-class SdlMixerLibrary;
-
-// Playback through SDL_mixer: each source owns one mixer channel; clips are
-// decoded on first use and kept. If no audio device can be opened (a machine
-// without sound) it says so once and then behaves like NullAudio. SDL_mixer
-// is process-wide: keep one SdlAudio at a time.
+// Playback on SDL's audio device (WavMixer): each source owns one channel;
+// clips are read on first use and kept. If no audio device can be opened (a
+// machine without sound) it says so once and then behaves like NullAudio.
+// The device is process-wide: keep one SdlAudio at a time.
 class SdlAudio final : public AudioBase {
 public:
     enum class Opening {
         Now,
-        // Opening the device and SDL_mixer takes a while; a window opens it
+        // Opening the device takes a while; a window opens it
         // once its first frame is up. Until then it behaves like NullAudio,
         // and the looping clips (music) started meanwhile begin at the open.
         Later,
@@ -45,16 +43,14 @@ protected:
 
 private:
     bool Open();
-    static bool DeviceOpens();
     void RestartLoops();
-    // nullptr when the clip is missing or unreadable (remembered too).
-    Mix_Chunk* Load(std::string_view clip);
+    // Null when the clip is missing or unreadable (remembered too).
+    WavMixer::ClipRef Load(std::string_view clip);
 
     bool m_tried = false;
     bool m_open = false;
-    const SdlMixerLibrary* m_mix = nullptr; // set once the device is open
-    std::map<std::string, Mix_Chunk*, std::less<>> m_clips;
-    bool m_playFailed = false;
+    std::unique_ptr<WavMixer> m_mixer; // once the device is open
+    std::map<std::string, WavMixer::ClipRef, std::less<>> m_clips;
 };
 
 } // namespace engine

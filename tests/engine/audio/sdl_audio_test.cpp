@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include <SDL_mixer.h>
-
-#include "engine/audio/SdlAudio.h"
-#include "engine/platform/AssetPaths.h"
-#include "support/TempDir.h"
 #include "WavFile.h"
+#include "engine/audio/SdlAudio.h"
+#include "engine/audio/WavMixer.h"
+#include "engine/platform/AssetPaths.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -29,21 +28,10 @@ namespace {
 // these with its device locked; the lock here is never held while asking the mixer anything.
 class MixerWatch {
 public:
-    static void Start() {
-        Mix_ChannelFinished(&OnChannelFinished);
-        Mix_SetPostMix(&OnMixed, nullptr);
-    }
-    static void Stop() {
-        Mix_ChannelFinished(nullptr);
-        Mix_SetPostMix(nullptr, nullptr);
-    }
-    // Bytes the mixer turns out in `seconds` of sound.
-    static std::uint64_t BytesFor(double seconds) {
-        int rate = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&rate, &format, &channels);
-        return static_cast<std::uint64_t>(seconds * rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-    }
+    static void Start() { WavMixer::Observe(&OnChannelFinished, &OnMixed); }
+    static void Stop() { WavMixer::Observe(nullptr, nullptr); }
+    // Bytes the mixer turns out in `seconds` of sound (16-bit mono).
+    static std::uint64_t BytesFor(double seconds) { return static_cast<std::uint64_t>(seconds * WavMixer::kRate * 2); }
     static std::uint64_t Mixed() { return s_mixed.load(); }
 
     // True once `done` holds, checked after each report; false at the deadline.
@@ -66,7 +54,7 @@ private:
         s_report.notify_all();
     }
     static void OnChannelFinished(int) { Report(); }
-    static void OnMixed(void*, Uint8*, int len) {
+    static void OnMixed(int len) {
         s_mixed += static_cast<std::uint64_t>(len);
         Report();
     }
