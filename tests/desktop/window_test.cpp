@@ -326,8 +326,9 @@ TEST(DesktopStart, AOneFrameRunShowsItsFrameInTheWindow) {
     fs::remove_all(dir);
 }
 
-// libcurl and SDL_mixer (and the dozens of libraries they bring) are opened
+// libcurl and SDL_image (and the dozens of libraries they bring) are opened
 // when first needed; linked, every start-up would load them before the first frame.
+// Sound goes through SDL's own audio device, so no mixer library is loaded at all.
 TEST(DesktopStart, TheGameDoesNotLinkTheLibrariesItOpensOnFirstUse) {
     const std::string cmd = std::string("readelf -d '") + QV_BINARY_DIR + "/desktop/qorvane' 2>/dev/null";
     FILE* pipe = ::popen(cmd.c_str(), "r");
