@@ -326,7 +326,7 @@ TEST(DesktopStart, AOneFrameRunShowsItsFrameInTheWindow) {
     fs::remove_all(dir);
 }
 
-// libcurl and SDL_image (and the dozens of libraries they bring) are opened
+// libcurl, SDL_image and SDL_ttf (and the dozens of libraries they bring) are opened
 // when first needed; linked, every start-up would load them before the first frame.
 // Sound goes through SDL's own audio device, so no mixer library is loaded at all.
 TEST(DesktopStart, TheGameDoesNotLinkTheLibrariesItOpensOnFirstUse) {
