@@ -137,6 +137,9 @@ void TextureCache::Flush() {
             Log::Error(std::string("TextureCache: cannot fill an atlas cell: ") + SDL_GetError());
     }
     m_pendingCells.clear();
+    // A screen's first uploads are large and rare; later frames upload a few
+    // cells, so the big buffer goes back rather than staying resident.
+    if (m_pendingPixels.capacity() > kKeptPendingBytes) m_pendingPixels = {};
     m_pendingPixels.clear();
 }
 

@@ -112,6 +112,7 @@ private:
     };
     std::vector<PendingCell> m_pendingCells;
     std::vector<uint8_t> m_pendingPixels;
+    static constexpr size_t kKeptPendingBytes = 64 * 1024;
     uint64_t m_serial = 0;
     size_t m_bytes = 0;
     size_t m_budget = 256u << 20;
