@@ -23,16 +23,27 @@ uint32_t SdlWindowFlags::ForRenderer() {
 // and maps a compiler of some 50 MB; SDL's own software renderer does the same
 // 2D work with neither, so start-up is quicker and much smaller.
 void SdlWindowFlags::ChooseRenderer() {
-    if (!WantsSoftware(SDL_GetHint(SDL_HINT_RENDER_DRIVER), std::getenv("LIBGL_ALWAYS_SOFTWARE"), HasGraphicsDevice()))
-        return;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    // Else the window's surface is itself shown through GL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (WantsSoftware(SDL_GetHint(SDL_HINT_RENDER_DRIVER), std::getenv("LIBGL_ALWAYS_SOFTWARE"), HasGraphicsDevice()))
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Chosen here or named by the user, the software renderer shows its frames
+    // through the window system's own framebuffer: else SDL shows the window's
+    // surface through a GL renderer of its own, which loads GL and holds the
+    // window against any renderer made for it later. A value set in the
+    // environment still wins (SDL_SetHint never overrides one).
+    if (SoftwareNamed()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+bool SdlWindowFlags::SoftwareNamed() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return hint && std::string_view(hint) == "software";
 }
 
 bool SdlWindowFlags::DrawsInSoftware() {
-    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return hint && std::string_view(hint) == "software";
+    if (!SoftwareNamed()) return false;
+    // SDL's own values that keep the window's surface off another renderer.
+    const char* shown = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return shown && (std::string_view(shown) == "0" || SDL_strcasecmp(shown, "false") == 0 ||
+                     SDL_strcasecmp(shown, "software") == 0);
 }
 
 bool SdlWindowFlags::WantsSoftware(const char* hinted, const char* softwareGl, bool hasGraphicsDevice) {
