@@ -3,7 +3,7 @@
 // named, so a change of the default scene does not move the figures), against the floor: a bare SDL program that
 // opens the same window, creates the same renderer and presents one frame.
 // Both print "first frame presented" once they have shown their first
-// frame; they run in turn (the two game screens, floor, the fourth below), so a drift of the machine's
+// frame; they run in turn (the two game screens, floor, the fourth below; each round starts one further on), so a drift of the machine's
 // speed reaches both alike. Figures: the medians, the median of the
 // pairwise ratios (target <= 1.10) and the peak resident memory of each
 // (target: the game <= the floor + 15 MB). A third program, the floor that
@@ -67,7 +67,7 @@ struct Series {
 int main(int argc, char** argv) {
     const std::string exe = argc > 1 && *argv[1] ? argv[1] : std::string(QV_BINARY_DIR) + "/desktop/qorvane";
     const std::string floorExe = argc > 2 && *argv[2] ? argv[2] : std::string(QV_BINARY_DIR) + "/bench/bare_window";
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 12;
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "bench_startup needs a display (e.g. xvfb-run -a %s)\n", argv[0]);
         return 2;
@@ -86,7 +86,10 @@ int main(int argc, char** argv) {
     for (const Series* s : all) OneRun(s->argv);
     std::vector<double> ratios, loadingRatios, drawnRatios;
     for (int i = 0; i < runs; ++i) {
-        for (Series* s : all) {
+        // Each round starts one program further on, so each follows every other as often: the
+        // X server is still busy with the one before, more after a game than after the floor.
+        for (size_t k = 0; k < all.size(); ++k) {
+            Series* s = all[(k + static_cast<size_t>(i)) % all.size()];
             const Run r = OneRun(s->argv);
             if (r.ms < 0) {
                 std::fprintf(stderr, "run %d: %s never presented a frame\n", i, s->name);
