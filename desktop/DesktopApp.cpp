@@ -92,6 +92,8 @@ void DesktopApp::Open() {
 }
 
 bool DesktopApp::OpenWindow() {
+    if (m_videoStart.joinable()) m_videoStart.join();
+    // Already started on the worker this only counts another use; else it starts (or fails) here.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
@@ -123,16 +125,6 @@ bool DesktopApp::OpenRenderer() {
     const engine::Vec2 size = Input::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     if (m_fontLoader.joinable()) m_fontLoader.join();
-    // Hints first: the workers below read them.
-    engine::SdlWindowFlags::ChooseRenderer();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // SDL's events before any worker: with no session bus named, their D-Bus
-    // connection forks a helper, and a child forked while a worker holds a
-    // lock (the allocator's, under a sanitizer) can hang before it runs it.
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("cannot start SDL's events: ") + SDL_GetError());
-        return false;
-    }
     std::unique_ptr<engine::PaintAhead> ahead = engine::PaintAhead::Start(width, height);
     if (engine::SdlWindowFlags::DrawsInSoftware()) return OpenDrawingAhead(width, height, std::move(ahead));
     if (!OpenWindow()) return false;
@@ -176,6 +168,28 @@ bool DesktopApp::UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer) {
     Input::SetWindowSize(static_cast<int>(out.x), static_cast<int>(out.y));
     m_renderer = std::move(renderer);
     return true;
+}
+
+void DesktopApp::StartVideoAhead() {
+    if (m_opt.headless) return;
+    // Hints first: the workers read them.
+    engine::SdlWindowFlags::ChooseRenderer();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's events before any worker: with no session bus named, their D-Bus
+    // connection forks a helper, and a child forked while a worker holds a
+    // lock (the allocator's, under a sanitizer) can hang before it runs it.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start SDL's events: ") + SDL_GetError());
+        return;
+    }
+    // Connecting to the display and setting up its input take long; the main
+    // thread builds the first scene meanwhile and touches no SDL video call
+    // until it joins. A failure here is met again, and reported, by OpenWindow.
+    try {
+        m_videoStart = std::thread([] { SDL_InitSubSystem(SDL_INIT_VIDEO); });
+    } catch (const std::system_error& e) {
+        Log::Warning(std::string("no worker to start the video system on: ") + e.what());
+    }
 }
 
 void DesktopApp::LoadFontsAhead() {
@@ -397,6 +411,7 @@ std::string DesktopApp::ScreenshotProblem() const {
 
 int DesktopApp::Run() {
     if (!CheckStartUp()) return 2;
+    StartVideoAhead();
     LoadFontsAhead();
     Open();
     InstallServices();
@@ -428,6 +443,7 @@ int DesktopApp::Run() {
 
 void DesktopApp::Close() {
     if (m_fontLoader.joinable()) m_fontLoader.join();
+    if (m_videoStart.joinable()) m_videoStart.join();
     if (m_host) qorvane::Game::SetHost(nullptr);
     m_host.reset();
     engine::Engine::Reset();

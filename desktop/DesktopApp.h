@@ -40,7 +40,10 @@ private:
     bool OpenDrawingAhead(int width, int height, std::unique_ptr<engine::PaintAhead> ahead);
     bool UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer);
     void InstallServices();
-    // On a worker, joined before SDL starts (it may fork).
+    // SDL's events (which may fork a D-Bus helper) before any worker, then
+    // its video system on a worker while the first scene is built.
+    void StartVideoAhead();
+    // On a worker, started after SDL's events.
     void LoadFontsAhead();
     // Commits what the frames before the first picture wrote, and every frame's from then on.
     void ReleaseHeldCommits();
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<SandboxHost> m_host;
     std::shared_ptr<engine::SdlAudio> m_audio; // opens its device after the first frame
     std::thread m_fontLoader;
+    std::thread m_videoStart; // joined before the window is made
     bool m_firstPresented = false;
     bool m_drawnAhead = false; // the first frame, drawn while the window opened, is not shown yet
     bool m_fixedSize = false;  // the renderer drew ahead of the window and cannot follow a resize
