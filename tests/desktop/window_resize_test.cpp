@@ -7,17 +7,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ImageCodec.h"
+#include "support/ShotColours.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using qvtest::ColoursOf;
 
 // Resizes the game's window once, at the end of a given frame, as a player
 // dragging its corner would.
@@ -78,16 +80,6 @@ engine::PixelCanvas ShotAfterResize(Drivers drivers, int resizeAt, int width, in
     engine::PixelCanvas img = engine::ImageCodec::DecodeFile(shot.string());
     fs::remove_all(dir);
     return img;
-}
-
-size_t ColoursOf(const engine::PixelCanvas& img) {
-    std::set<unsigned> colours;
-    for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); x += 7) {
-            const engine::Color c = img.Get(x, y);
-            colours.insert((unsigned(c.r * 255) << 16) | (unsigned(c.g * 255) << 8) | unsigned(c.b * 255));
-        }
-    return colours.size();
 }
 
 // Whichever renderer drew the first frames (the software one draws them ahead

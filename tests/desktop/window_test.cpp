@@ -8,16 +8,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "desktop/DesktopOptions.h"
 #include "engine/render/ImageCodec.h"
+#include "support/ShotColours.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using qvtest::ColoursOf;
 
 TEST(DesktopOptions, ParsesEveryFlagAndRefusesBadOnes) {
     std::string err;
@@ -60,17 +62,6 @@ engine::PixelCanvas ShotOf(const std::string& args, const std::string& tag) {
     engine::PixelCanvas img = engine::ImageCodec::DecodeFile(shot.string());
     fs::remove_all(dir);
     return img;
-}
-
-// A drawn scene has many colours; a blank or cleared frame has one or two.
-size_t ColoursOf(const engine::PixelCanvas& img) {
-    std::set<unsigned> colours;
-    for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); x += 7) {
-            const engine::Color c = img.Get(x, y);
-            colours.insert((unsigned(c.r * 255) << 16) | (unsigned(c.g * 255) << 8) | unsigned(c.b * 255));
-        }
-    return colours.size();
 }
 
 // A point of the 720 x 1280 canvas, centre-origin and y up, in the shot's pixels.
