@@ -80,8 +80,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::AheadOfWindow(int width, int height) {
     // 32-bit pixels in rows of the width, as SDL's X11 and Wayland window
     // surfaces are; drawn over whole, so never cleared here.
     const int w = std::max(width, 1), h = std::max(height, 1);
-    auto pixels = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888);
+    PageBuffer pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_Surface* target =
+        pixels.data() ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888)
+                      : nullptr;
     SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!r) {
         Log::Error(std::string("SdlRenderer: no renderer to draw ahead of the window: ") + SDL_GetError());
@@ -142,6 +144,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Adopt(std::unique_ptr<PaintAhead> ahead) {
+    // A frame drawn ahead goes into fresh memory: it is backed while the
+    // painters work rather than when the frame is drawn.
+    PageBuffer::Prefault(m_aheadPixels.data(), m_aheadPixels.size());
     if (ahead) ahead->Wait();
     m_ahead = std::move(ahead);
 }
@@ -444,16 +449,27 @@ void SdlRenderer::ReleaseHeld() {
 }
 
 bool SdlRenderer::ShowIn(SDL_Window* window) {
-    SDL_Surface* shown = window && m_aheadPixels ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Surface* shown = window && m_aheadPixels.data() ? SDL_GetWindowSurface(window) : nullptr;
     if (!shown || shown->w != m_target->w || shown->h != m_target->h || shown->pitch != m_target->pitch ||
         shown->format->format != m_target->format->format || SDL_MUSTLOCK(shown))
         return false;
     SDL_RenderFlush(m_renderer);
-    std::memcpy(shown->pixels, m_target->pixels, static_cast<size_t>(shown->pitch) * static_cast<size_t>(shown->h));
+    // In slices, each handed back once copied: the frame is never held
+    // twice over, and the window's pages are backed a slice at a time
+    // rather than one fault per page.
+    constexpr size_t kSlice = 256 * 1024;
+    const size_t bytes = static_cast<size_t>(shown->pitch) * static_cast<size_t>(shown->h);
+    auto* to = static_cast<uint8_t*>(shown->pixels);
+    for (size_t at = 0; at < bytes; at += kSlice) {
+        const size_t n = std::min(kSlice, bytes - at);
+        PageBuffer::Prefault(to + at, n);
+        std::memcpy(to + at, m_aheadPixels.data() + at, n);
+        m_aheadPixels.Release(at, at + n);
+    }
     // A surface's pixels may be pointed elsewhere (SDL leaves them to their
     // owner): the renderer goes on drawing straight into the window's.
     m_target->pixels = shown->pixels;
-    m_aheadPixels.reset();
+    m_aheadPixels = PageBuffer();
     m_shownIn = window;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/PageBuffer.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/FlatFill.h"
 #include "engine/render/IRenderer.h"
@@ -138,7 +139,7 @@ private:
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;
-    std::unique_ptr<uint8_t[]> m_aheadPixels; // what AheadOfWindow draws in until ShowIn
+    PageBuffer m_aheadPixels; // what AheadOfWindow draws in until ShowIn
     SDL_Window* m_shownIn = nullptr;
     std::unique_ptr<TextureCache> m_cache;
     std::unique_ptr<StillLayer> m_still; // software renderers only
