@@ -48,6 +48,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/SqlitePrefs.h"
 #include "engine/net/HttpSettings.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/platform/Input.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/PaintAhead.h"
@@ -354,6 +355,7 @@ bool DesktopApp::Present(bool last) {
         // Start-up measurements look for this line.
         Log::Info("first frame presented");
         ReleaseHeldCommits();
+        engine::HeapPolicy::ReturnFreedPages();
         if (m_audio) m_audio->OpenDevice();
     }
     return true;

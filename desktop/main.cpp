@@ -2,10 +2,8 @@
 
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
-#include "engine/platform/HeapPolicy.h"
 
 int main(int argc, char** argv) {
-    engine::HeapPolicy::OneHeapForAllThreads();
     std::string error;
     auto options = DesktopOptions::Parse(argc, argv, error);
     if (!options) {

@@ -2,17 +2,17 @@
 
 namespace engine {
 
-// How the C library's allocator is set up for this program's threads.
+// How the C library's allocator is kept for this program's threads.
 class HeapPolicy {
 public:
-    // One heap for every thread. By default each thread that allocates gets
-    // a heap of its own, and keeps the pages of what it freed: the workers
-    // that paint ahead and set text free most of what they allocate once the
-    // main thread has uploaded it, and their heaps held most of a megabyte
-    // after start-up. Small allocations still come from each thread's own
-    // cache without a lock. Call first in main(), before any thread starts;
-    // nothing where the C library has no such setting.
-    static void OneHeapForAllThreads();
+    // Hands back to the system the pages that freed memory holds in every
+    // thread's heap. Each thread that allocates has a heap of its own, so the
+    // threads that start the game together never queue for one heap's lock
+    // (sharing one made the display's start-up about a millisecond slower),
+    // and each keeps the pages of what it freed: the workers that paint the
+    // first frame ahead free most of it once that frame is shown, so call
+    // this then. Nothing where the C library has no such call.
+    static void ReturnFreedPages();
 };
 
 } // namespace engine
