@@ -93,8 +93,7 @@ void DesktopApp::Open() {
 }
 
 bool DesktopApp::OpenWindow() {
-    if (m_videoStart.joinable()) m_videoStart.join();
-    // Already started on the worker this only counts another use; else it starts (or fails) here.
+    // Already started while the first frame was built this only counts another use; else it starts (or fails) here.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
@@ -117,44 +116,42 @@ bool DesktopApp::OpenWindow() {
     return true;
 }
 
-bool DesktopApp::OpenRenderer() {
-    if (m_renderer) return true;
-    // Made once the first frame has built its scene: opening the window and
-    // creating its renderer take long (software GL most of all), and that
-    // scene's sprites and texts are painted meanwhile, at the size asked of
-    // the window (a window of another size paints its own on its first frame).
+void DesktopApp::BeginDrawing() {
+    // At the size asked of the window: a window of another size paints its
+    // own on its first frame.
     const engine::Vec2 size = Input::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     if (m_fontLoader.joinable()) m_fontLoader.join();
-    std::unique_ptr<engine::PaintAhead> ahead = engine::PaintAhead::Start(width, height);
-    if (engine::SdlWindowFlags::DrawsInSoftware()) return OpenDrawingAhead(width, height, std::move(ahead));
-    if (!OpenWindow()) return false;
-    return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, std::move(ahead)));
+    m_paintAhead = engine::PaintAhead::Start(width, height);
+    if (!engine::SdlWindowFlags::DrawsInSoftware()) return;
+    // SDL's software renderer draws into memory, so the first frame is drawn
+    // too before the window exists, then moved into it.
+    m_firstDrawing = engine::SdlRenderer::AheadOfWindow(width, height);
+    if (!m_firstDrawing) return;
+    try {
+        m_drawing = std::thread([this] {
+            m_firstDrawing->Adopt(std::move(m_paintAhead));
+            m_firstDrawing->Render();
+        });
+    } catch (const std::system_error& e) {
+        Log::Warning(std::string("no worker to draw the first frame on: ") + e.what());
+        m_firstDrawing.reset();
+    }
 }
 
-bool DesktopApp::OpenDrawingAhead(int width, int height, std::unique_ptr<engine::PaintAhead> ahead) {
-    // SDL's software renderer draws into memory, so the first frame is drawn
-    // on a worker while the window opens (connecting to the display and
-    // setting up its input take long, and the display may still be busy with
-    // the program before), then moved into the window.
-    std::unique_ptr<engine::SdlRenderer> first = engine::SdlRenderer::AheadOfWindow(width, height);
-    std::thread drawing;
-    if (first) {
-        try {
-            drawing = std::thread([&first, &ahead] {
-                first->Adopt(std::move(ahead));
-                first->Render();
-            });
-        } catch (const std::system_error& e) {
-            Log::Warning(std::string("no worker to draw the first frame on: ") + e.what());
-        }
-    }
+bool DesktopApp::OpenRenderer() {
+    if (m_renderer) return true;
+    if (m_drawing.joinable()) return ShowDrawnAhead();
+    if (!OpenWindow()) return false;
+    return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, std::move(m_paintAhead)));
+}
+
+bool DesktopApp::ShowDrawnAhead() {
     const bool opened = OpenWindow();
-    const bool drawn = drawing.joinable();
-    if (drawn) drawing.join();
+    m_drawing.join();
+    std::unique_ptr<engine::SdlRenderer> first = std::move(m_firstDrawing);
     if (!opened) return false;
-    if (!drawn || !first->ShowIn(m_window))
-        return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, std::move(ahead)));
+    if (!first->ShowIn(m_window)) return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, nullptr));
     m_drawnAhead = true;
     m_fixedSize = true;
     return UseRenderer(std::move(first));
@@ -171,7 +168,7 @@ bool DesktopApp::UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer) {
     return true;
 }
 
-void DesktopApp::StartVideoAhead() {
+void DesktopApp::StartEvents() {
     if (m_opt.headless) return;
     // Hints first: the workers read them.
     engine::SdlWindowFlags::ChooseRenderer();
@@ -179,18 +176,31 @@ void DesktopApp::StartVideoAhead() {
     // SDL's events before any worker: with no session bus named, their D-Bus
     // connection forks a helper, and a child forked while a worker holds a
     // lock (the allocator's, under a sanitizer) can hang before it runs it.
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("cannot start SDL's events: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) Log::Error(std::string("cannot start SDL's events: ") + SDL_GetError());
+}
+
+void DesktopApp::BuildFirstFrame(float dt) {
+    // Connecting to the display and setting up its input take long, so the
+    // first frame is built, updated and painted on a worker meanwhile. The
+    // display is started here, by the thread that loaded SDL: it starts
+    // about a millisecond sooner there than on a fresh worker. Nothing on the
+    // worker touches SDL's video system.
+    auto build = [this, dt] {
+        StartGame();
+        Engine::Get().Tick(dt);
+        BeginDrawing();
+    };
+    std::thread builder;
+    try {
+        builder = std::thread(build);
+    } catch (const std::system_error& e) {
+        Log::Warning(std::string("no worker to build the first frame on: ") + e.what());
+        build();
         return;
     }
-    // Connecting to the display and setting up its input take long; the main
-    // thread builds the first scene meanwhile and touches no SDL video call
-    // until it joins. A failure here is met again, and reported, by OpenWindow.
-    try {
-        m_videoStart = std::thread([] { SDL_InitSubSystem(SDL_INIT_VIDEO); });
-    } catch (const std::system_error& e) {
-        Log::Warning(std::string("no worker to start the video system on: ") + e.what());
-    }
+    // A failure here is met again, and reported, by OpenWindow.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    builder.join();
 }
 
 void DesktopApp::LoadFontsAhead() {
@@ -225,6 +235,13 @@ void DesktopApp::InstallServices() {
     }
     m_host = std::make_shared<SandboxHost>(m_opt.headless ? SandboxHost::Mode::Headless : SandboxHost::Mode::Overlay);
     qorvane::Game::SetHost(m_host);
+}
+
+void DesktopApp::StartGame() {
+    if (m_started) return;
+    m_started = true;
+    InstallServices();
+    StartScene();
 }
 
 void DesktopApp::StartScene() {
@@ -413,25 +430,29 @@ std::string DesktopApp::ScreenshotProblem() const {
 
 int DesktopApp::Run() {
     if (!CheckStartUp()) return 2;
-    StartVideoAhead();
+    StartEvents();
     LoadFontsAhead();
     Open();
-    InstallServices();
-    StartScene();
+    // With a window, the first frame builds the game while the display starts.
+    if (m_opt.headless || m_opt.frames == 0) StartGame();
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     long frame = 0;
     while (!Engine::Get().QuitRequested() && (m_opt.frames < 0 || frame < m_opt.frames)) {
-        PumpEvents();
+        const bool first = !m_started;
+        if (!first) PumpEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
         // Minimised time never reaches the game: the clock restarts on resume.
         const float dt = m_opt.headless ? kHeadlessFrame : static_cast<float>((now - last) / freq);
         last = now;
-        if (Engine::Get().Paused()) {
+        if (first) {
+            BuildFirstFrame(dt);
+        } else if (Engine::Get().Paused()) {
             SDL_Delay(50);
             continue;
+        } else {
+            Engine::Get().Tick(dt);
         }
-        Engine::Get().Tick(dt);
         ++frame;
         if (!OpenRenderer()) {
             Engine::Get().FlushAll();
@@ -444,8 +465,10 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::Close() {
+    if (m_drawing.joinable()) m_drawing.join();
     if (m_fontLoader.joinable()) m_fontLoader.join();
-    if (m_videoStart.joinable()) m_videoStart.join();
+    m_firstDrawing.reset();
+    m_paintAhead.reset();
     if (m_host) qorvane::Game::SetHost(nullptr);
     m_host.reset();
     engine::Engine::Reset();

@@ -36,13 +36,21 @@ private:
     // and its renderer are made after the first frame's update.
     void Open();
     bool OpenWindow();
+    // Paints the first frame's sprites and texts on workers, and under the
+    // software renderer draws that frame too, before the window exists.
+    void BeginDrawing();
     bool OpenRenderer();
-    bool OpenDrawingAhead(int width, int height, std::unique_ptr<engine::PaintAhead> ahead);
+    // Opens the window and moves the frame drawn ahead into it.
+    bool ShowDrawnAhead();
     bool UseRenderer(std::unique_ptr<engine::SdlRenderer> renderer);
     void InstallServices();
-    // SDL's events (which may fork a D-Bus helper) before any worker, then
-    // its video system on a worker while the first scene is built.
-    void StartVideoAhead();
+    // SDL's events (which may fork a D-Bus helper) before any worker.
+    void StartEvents();
+    // The first frame's update and painting on a worker while this thread
+    // starts SDL's video system.
+    void BuildFirstFrame(float dt);
+    // The services and the first scene, once.
+    void StartGame();
     // On a worker, started after SDL's events.
     void LoadFontsAhead();
     // Commits what the frames before the first picture wrote, and every frame's from then on.
@@ -65,7 +73,10 @@ private:
     std::shared_ptr<SandboxHost> m_host;
     std::shared_ptr<engine::SdlAudio> m_audio; // opens its device after the first frame
     std::thread m_fontLoader;
-    std::thread m_videoStart; // joined before the window is made
+    std::unique_ptr<engine::PaintAhead> m_paintAhead;    // the first frame's sprites and texts
+    std::unique_ptr<engine::SdlRenderer> m_firstDrawing; // draws the first frame before the window exists
+    std::thread m_drawing;                               // runs it; joined once the window is open
+    bool m_started = false;
     bool m_firstPresented = false;
     bool m_drawnAhead = false; // the first frame, drawn while the window opened, is not shown yet
     bool m_fixedSize = false;  // the renderer drew ahead of the window and cannot follow a resize

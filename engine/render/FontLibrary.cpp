@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontLock.h"
 #include "engine/render/FontStream.h"
 
 namespace engine {
@@ -31,6 +32,13 @@ FaceFiles FilesOf(FontFace face) {
     case FontFace::CjkTraditional: return {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc"};
     default: return {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"};
     }
+}
+
+// The font engine opens and closes faces one at a time, whichever threads
+// use the faces already open.
+std::mutex& OpenMutex() {
+    static std::mutex m;
+    return m;
 }
 
 } // namespace
@@ -57,9 +65,58 @@ void FontLibrary::SetSearchDirs(std::vector<std::string> dirs) {
 
 void FontLibrary::Clear() {
     m_faces.clear();
-    for (auto& [key, open] : m_open)
-        if (open.font) TTF_CloseFont(open.font);
+    for (auto& [key, open] : m_open) CloseFont(open.font);
     m_open.clear();
+    std::lock_guard<std::mutex> prep(m_prepMutex);
+    for (auto& [key, open] : m_prepared) {
+        CloseFont(open.font);
+        m_reserved.erase(key);
+    }
+    m_prepared.clear();
+}
+
+bool FontLibrary::Reserve(FontFace face, bool bold) {
+    std::lock_guard<std::mutex> fonts(FontLock::Mutex());
+    if (!EnsureInit()) return false;
+    const std::string path = PathOf(face, bold);
+    if (path.empty()) return false;
+    const FileKey key{path, FaceIndex(face)};
+    if (m_open.count(key)) return false;
+    std::lock_guard<std::mutex> prep(m_prepMutex);
+    return m_reserved.insert(key).second;
+}
+
+void FontLibrary::Prepare(FontFace face, bool bold, int pixelSize, std::string_view sample, Script script, bool rtl) {
+    pixelSize = std::max(pixelSize, 1);
+    const std::string path = PathOf(face, bold);
+    const FileKey key{path, FaceIndex(face)};
+    {
+        std::lock_guard<std::mutex> prep(m_prepMutex);
+        if (!m_reserved.count(key) || m_prepared.count(key)) return;
+    }
+    // Nothing else uses this font before it is handed over below.
+    TTF_Font* font = OpenFile(path, FaceIndex(face), pixelSize);
+    if (font && !sample.empty()) {
+        TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font, TextScript::Tag(script));
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, std::string(sample).c_str(), &w, &h);
+    }
+    {
+        std::lock_guard<std::mutex> prep(m_prepMutex);
+        m_prepared[key] = OpenFont{font, pixelSize, 0, TTF_STYLE_NORMAL};
+    }
+    m_prepDone.notify_all();
+}
+
+bool FontLibrary::TakePrepared(const FileKey& key, OpenFont& out) {
+    std::unique_lock<std::mutex> prep(m_prepMutex);
+    if (!m_reserved.count(key)) return false;
+    m_prepDone.wait(prep, [&] { return m_prepared.count(key) > 0; });
+    out = m_prepared[key];
+    m_prepared.erase(key);
+    m_reserved.erase(key);
+    return true;
 }
 
 bool FontLibrary::EnsureInit() {
@@ -170,8 +227,9 @@ FontLibrary::FaceChoice FontLibrary::Resolve(FontFace face, bool bold, int pixel
             Log::Error("FontLibrary: NotoSans-Regular.ttf not found; texts will not show (install fonts-noto-core)");
         return {};
     }
-    const auto [it, opened] = m_open.try_emplace(std::make_tuple(path, FaceIndex(face)));
-    if (opened) {
+    const FileKey key{path, FaceIndex(face)};
+    const auto [it, opened] = m_open.try_emplace(key);
+    if (opened && !TakePrepared(key, it->second)) {
         it->second.font = OpenFile(path, FaceIndex(face), pixelSize);
         it->second.size = pixelSize;
     }
@@ -182,13 +240,23 @@ FontLibrary::FaceChoice FontLibrary::Resolve(FontFace face, bool bold, int pixel
 
 TTF_Font* FontLibrary::OpenFile(const std::string& path, int faceIndex, int pixelSize) {
     SDL_RWops* rw = FontStream::Open(path);
-    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex) : nullptr;
+    TTF_Font* font = nullptr;
+    if (rw) {
+        std::lock_guard<std::mutex> opening(OpenMutex());
+        font = TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex);
+    }
     if (!font) {
         Log::Error("FontLibrary: cannot open " + path + ": " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     return font;
+}
+
+void FontLibrary::CloseFont(TTF_Font* font) {
+    if (!font) return;
+    std::lock_guard<std::mutex> closing(OpenMutex());
+    TTF_CloseFont(font);
 }
 
 } // namespace engine

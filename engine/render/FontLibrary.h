@@ -1,7 +1,10 @@
 #pragma once
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -24,7 +27,8 @@ enum class FontFace { Latin, Arabic, Hebrew, Devanagari, Bengali, Thai, CjkJapan
 // mapping of the 20 MB CJK collection also held every page a glyph lookup
 // touched. A face
 // whose file is missing is logged once and set in the Latin face instead.
-// Serves one thread at a time.
+// Serves one thread at a time (FontLock), except for the opening of faces
+// reserved ahead (Reserve, Prepare).
 class FontLibrary {
 public:
     static FontLibrary& Get();
@@ -54,6 +58,16 @@ public:
     void SetSearchDirs(std::vector<std::string> dirs);
     const std::vector<std::string>& searchDirs() const { return m_dirs; }
 
+    // Opening a face on another thread while texts are set in others:
+    // opening a face and shaping its first run take a good part of a
+    // millisecond (the CJK collection two). Reserve() names a face (false
+    // when it is open already, reserved, or has no file); Prepare() then
+    // opens it on one worker, without the font lock, and shapes `sample`
+    // in it. A text that asks for a reserved face waits for it rather than
+    // opening its own, so every reserved face must be prepared.
+    bool Reserve(FontFace face, bool bold);
+    void Prepare(FontFace face, bool bold, int pixelSize, std::string_view sample, Script script, bool rtl);
+
     // Closes every open font and file.
     void Clear();
     // Files and faces opened so far (or tried and found unreadable).
@@ -76,16 +90,25 @@ private:
     FontLibrary();
     const FaceChoice& Choose(FontFace face, bool bold, int pixelSize);
     FaceChoice Resolve(FontFace face, bool bold, int pixelSize);
+    using FileKey = std::tuple<std::string, int>; // file and face index
     static TTF_Font* OpenFile(const std::string& path, int faceIndex, int pixelSize);
+    static void CloseFont(TTF_Font* font);
+    // The font prepared for a reserved file, waited for; false when it was not reserved.
+    bool TakePrepared(const FileKey& key, OpenFont& out);
     static void SetTo(OpenFont& open, int pixelSize, int outlinePx, int style);
     bool EnsureInit();
     bool IsOpen(FontFace face, bool bold) const;
 
     std::vector<std::string> m_dirs;
     std::map<std::tuple<int, bool>, FaceChoice> m_faces;
-    std::map<std::tuple<std::string, int>, OpenFont> m_open; // by file and face index
+    std::map<FileKey, OpenFont> m_open;
     std::set<int> m_warnedFaces;
     bool m_initFailed = false;
+    // Faces reserved and, once Prepare is done, their fonts.
+    std::mutex m_prepMutex;
+    std::condition_variable m_prepDone;
+    std::set<FileKey> m_reserved;
+    std::map<FileKey, OpenFont> m_prepared;
 };
 
 } // namespace engine

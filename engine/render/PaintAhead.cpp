@@ -2,9 +2,12 @@
 
 #include <system_error>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/DrawCost.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,6 +35,15 @@ std::unique_ptr<PaintAhead> PaintAhead::Start(int outputWidth, int outputHeight)
         }
     }
     PaintAhead* raw = ahead.get();
+    raw->PlanFaces();
+    if (!raw->m_faces.empty()) {
+        try {
+            raw->m_faceWorker = std::thread([raw] { raw->PrepareFaces(); });
+        } catch (const std::system_error& e) {
+            Log::Warning(std::string("PaintAhead: no worker to open fonts on: ") + e.what());
+            raw->PrepareFaces();
+        }
+    }
     try {
         if (!raw->m_texts.empty()) raw->m_textWorker = std::thread([raw] { raw->SetTexts(); });
     } catch (const std::system_error& e) {
@@ -63,14 +75,37 @@ void PaintAhead::PaintSprites() {
     for (const SpriteJob& job : m_sprites) m_painted.push_back(job.Paint());
 }
 
+void PaintAhead::PlanFaces() {
+    FacePlan plan;
+    std::vector<int> rank;
+    for (const TextJob& job : m_texts)
+        rank.push_back(plan.Add(job.text, job.request.bold, job.request.pixelSize, job.request.rtl));
+    // A face that cannot be reserved (open already, or without a file) is
+    // set in as it is now.
+    for (const FacePlan::Face& f : plan.faces())
+        if (FontLibrary::Get().Reserve(f.face, f.bold)) m_faces.push_back(f);
+    m_textOrder.resize(m_texts.size());
+    for (size_t i = 0; i < m_textOrder.size(); ++i) m_textOrder[i] = i;
+    const int last = static_cast<int>(plan.faces().size()) + 1;
+    std::stable_sort(m_textOrder.begin(), m_textOrder.end(), [&](size_t a, size_t b) {
+        return (rank[a] < 0 ? last : rank[a]) < (rank[b] < 0 ? last : rank[b]);
+    });
+}
+
+void PaintAhead::PrepareFaces() {
+    for (const FacePlan::Face& f : m_faces)
+        FontLibrary::Get().Prepare(f.face, f.bold, f.pixelSize, f.sample, f.script, f.rtl);
+}
+
 void PaintAhead::SetTexts() {
-    m_set.reserve(m_texts.size());
-    for (const TextJob& job : m_texts) m_set.push_back(job.Set());
+    m_set.resize(m_texts.size());
+    for (size_t i : m_textOrder) m_set[i] = m_texts[i].Set();
 }
 
 void PaintAhead::Wait() {
     if (m_spriteWorker.joinable()) m_spriteWorker.join();
     if (m_textWorker.joinable()) m_textWorker.join();
+    if (m_faceWorker.joinable()) m_faceWorker.join();
 }
 
 bool PaintAhead::TakeSprite(const std::string& key, PixelCanvas& out) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FacePlan.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteJob.h"
 #include "engine/render/TextJob.h"
@@ -39,15 +40,22 @@ private:
     PaintAhead() = default;
     void PaintSprites();
     void SetTexts();
+    // Orders the texts so that those needing no face opened ahead come
+    // first, and reserves those faces for m_faceWorker.
+    void PlanFaces();
+    void PrepareFaces();
 
     std::vector<SpriteJob> m_sprites;
     std::vector<PixelCanvas> m_painted;
     std::vector<TextJob> m_texts;
     std::vector<TextBitmap> m_set;
     std::unordered_map<std::string, size_t> m_spriteIndex, m_textIndex;
+    std::vector<size_t> m_textOrder;     // in which m_texts are set
+    std::vector<FacePlan::Face> m_faces; // reserved, opened by m_faceWorker
     // Texts take turns at the fonts and sprites need none, so they are done
-    // beside each other.
-    std::thread m_spriteWorker, m_textWorker;
+    // beside each other; the faces the texts need besides the Latin ones
+    // are opened beside them too.
+    std::thread m_spriteWorker, m_textWorker, m_faceWorker;
 };
 
 } // namespace engine

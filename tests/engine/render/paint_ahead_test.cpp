@@ -11,6 +11,7 @@
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRegistry.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,9 +51,9 @@ protected:
         img->SetSprite(name);
         return img;
     }
-    void Label(const std::string& s) {
+    void Label(const std::string& s, float y = -300) {
         GameObject* go = GameObject::Create("label", canvas);
-        go->transform().SetLocalPosition({0, -300, 0});
+        go->transform().SetLocalPosition({0, y, 0});
         go->transform().SetSize({600, 90});
         Text* t = go->AddComponent<Text>();
         t->SetText(s);
@@ -102,6 +103,31 @@ TEST_F(PaintAheadTest, AnotherOutputSizeFindsNothingToUse) {
     const PixelCanvas adopted = FirstFrame(PaintAhead::Start(kW * 2, kH * 2));
     EXPECT_EQ(Painted()["counted_a"], 2);
     EXPECT_TRUE(Same(adopted, FirstFrame(nullptr)));
+}
+
+// Texts in other scripts are set in faces opened beside the others, and in
+// an order that opens no more of them than setting them one by one would:
+// Hangul placed before ideographs still shares the ideographs' CJK face.
+TEST_F(PaintAheadTest, TextsInOtherScriptsOpenTheirFacesAheadAndNoMore) {
+    if (!FontLibrary::Get().Available(FontFace::CjkTraditional) || !FontLibrary::Get().Available(FontFace::Arabic))
+        GTEST_SKIP() << "the Arabic or CJK Noto fonts are not installed";
+    const char* texts[] = {"안녕하세요", "مرحبا", "Ready", "你好"};
+    float y = 500;
+    for (const char* t : texts) Label(t, y -= 200);
+    FontLibrary::Get().Clear();
+    const PixelCanvas adopted = FirstFrame(PaintAhead::Start(kW, kH));
+    const size_t opened = FontLibrary::Get().openFaces();
+    FontLibrary::Get().Clear();
+    for (const char* t : {"你好", "안녕하세요", "مرحبا", "Ready"}) {
+        TextRequest req;
+        req.text = t;
+        req.pixelSize = 40;
+        req.bold = true;
+        TextRasterizer::Render(req);
+    }
+    EXPECT_EQ(opened, FontLibrary::Get().openFaces());
+    EXPECT_TRUE(Same(adopted, FirstFrame(nullptr)));
+    FontLibrary::Get().Clear();
 }
 
 TEST_F(PaintAheadTest, AnEmptySceneStartsNoWork) {

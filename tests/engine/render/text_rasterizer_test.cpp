@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FontLock.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/TextScript.h"
@@ -241,4 +243,41 @@ TEST_F(TextSetting, KanaAndHangulShareAnOpenCjkFace) {
     EXPECT_EQ(set("ようこそ"), han);
     EXPECT_EQ(set("ようこそ世界"), han + 1) << "ideographs in a Japanese text are drawn in the Japanese face";
     FontLibrary::Get().Clear();
+}
+
+// A face opened ahead on another thread is the one texts are then set in:
+// no second copy is opened, a text asking for it meanwhile waits for it, and
+// a face that is open already or has no file is not reserved.
+TEST_F(TextSetting, AFaceReservedAndPreparedElsewhereIsTheOneTextsUse) {
+    if (!FontLibrary::Get().Available(FontFace::Arabic)) GTEST_SKIP() << "NotoSansArabic is not installed";
+    FontLibrary& fonts = FontLibrary::Get();
+    fonts.Clear();
+    auto set = [](const char* text) {
+        TextRequest req;
+        req.text = text;
+        req.pixelSize = 24;
+        req.rtl = TextScript::ContainsRightToLeft(text);
+        std::lock_guard<std::mutex> lock(FontLock::Mutex());
+        return TextRasterizer::Render(req).fill;
+    };
+    set("Hi");
+    const PixelCanvas alone = set("مرحبا");
+    const size_t faces = fonts.openFaces();
+    fonts.Clear();
+    set("Hi");
+    EXPECT_FALSE(fonts.Reserve(FontFace::Latin, false)) << "open already";
+    ASSERT_TRUE(fonts.Reserve(FontFace::Arabic, false));
+    EXPECT_FALSE(fonts.Reserve(FontFace::Arabic, false)) << "reserved already";
+    std::thread opener([&] { fonts.Prepare(FontFace::Arabic, false, 30, "مرحبا", Script::Arabic, true); });
+    const PixelCanvas prepared = set("مرحبا"); // may come before the opener is done
+    opener.join();
+    EXPECT_EQ(fonts.openFaces(), faces);
+    ASSERT_EQ(prepared.width(), alone.width());
+    ASSERT_EQ(prepared.height(), alone.height());
+    EXPECT_TRUE(std::equal(prepared.data(), prepared.data() + prepared.width() * prepared.height() * 4, alone.data()));
+
+    const std::vector<std::string> dirs = fonts.searchDirs();
+    fonts.SetSearchDirs({testing::TempDir() + "/no-fonts-here"});
+    EXPECT_FALSE(fonts.Reserve(FontFace::Thai, false)) << "no file";
+    fonts.SetSearchDirs(dirs);
 }
