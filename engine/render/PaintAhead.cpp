@@ -8,6 +8,7 @@
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/DrawCost.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FontLock.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -71,8 +72,16 @@ std::unique_ptr<PaintAhead> PaintAhead::Start(int outputWidth, int outputHeight)
 PaintAhead::~PaintAhead() { Wait(); }
 
 void PaintAhead::PaintSprites() {
-    m_painted.reserve(m_sprites.size());
-    for (const SpriteJob& job : m_sprites) m_painted.push_back(job.Paint());
+    // Sprites with lettering wait for the fonts only once every other sprite
+    // is painted: meanwhile the texts have them.
+    m_painted.resize(m_sprites.size());
+    std::vector<size_t> later;
+    for (size_t i = 0; i < m_sprites.size(); ++i) {
+        const FontLock::Deferring deferring;
+        m_painted[i] = m_sprites[i].Paint();
+        if (deferring.deferred()) later.push_back(i);
+    }
+    for (size_t i : later) m_painted[i] = m_sprites[i].Paint();
 }
 
 void PaintAhead::PlanFaces() {

@@ -48,7 +48,8 @@ void SpritePainter::Label(PixelCanvas& c, std::string_view text, float cx, float
     if (PaintQueue::OnWorker()) return PaintQueue::NeedsMainThread();
     PixelCanvas mask;
     {
-        std::lock_guard<std::mutex> fonts(FontLock::Mutex());
+        std::unique_lock<std::mutex> fonts(FontLock::Mutex(), std::defer_lock);
+        if (!FontLock::Take(fonts)) return; // painted again once the fonts are free
         mask = TextRasterizer::Label(text, std::max(1, static_cast<int>(std::lround(pixelSize))), bold);
     }
     if (mask.empty()) return;

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FontLock.h"
 #include "engine/render/PaintAhead.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
@@ -128,6 +132,34 @@ TEST_F(PaintAheadTest, TextsInOtherScriptsOpenTheirFacesAheadAndNoMore) {
     EXPECT_EQ(opened, FontLibrary::Get().openFaces());
     EXPECT_TRUE(Same(adopted, FirstFrame(nullptr)));
     FontLibrary::Get().Clear();
+}
+
+// A sprite with lettering whose fonts are busy is painted once the others
+// are, in full: the same pixels as the frame paints itself.
+TEST_F(PaintAheadTest, ALetteredSpriteWaitsForBusyFontsOnlyAfterTheOthers) {
+    if (!FontLibrary::Get().Available(FontFace::Latin)) GTEST_SKIP() << "NotoSans-Regular.ttf is not installed";
+    SpriteRegistry::Get().Register("lettered",
+                                   [](PixelCanvas& c, std::string_view, float) {
+                                       c.Clear(Color::Hex(0x2266AA));
+                                       SpritePainter::Label(c, "K", c.width() / 2.0f, c.height() / 2.0f, 40,
+                                                            Color::White(), true);
+                                       ++Painted()["lettered"]; // counted once done: a second try waits inside Label
+                                   },
+                                   {64, 64});
+    Painted()["lettered"] = 0;
+    Sprite("lettered", {0, 200}, {128, 128});
+    Sprite("counted_a", {0, -200}, {100, 100});
+    std::unique_lock<std::mutex> busy(FontLock::Mutex());
+    auto ahead = PaintAhead::Start(kW, kH);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((Painted()["counted_a"] == 0 || Painted()["lettered"] == 0) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    // Both painted once while the fonts were held: the lettered one gave up on them.
+    ASSERT_EQ(Painted()["lettered"], 1);
+    busy.unlock();
+    ahead->Wait();
+    EXPECT_EQ(Painted()["lettered"], 2);
+    EXPECT_TRUE(Same(FirstFrame(std::move(ahead)), FirstFrame(nullptr)));
 }
 
 TEST_F(PaintAheadTest, AnEmptySceneStartsNoWork) {
