@@ -2,8 +2,10 @@
 
 #include "desktop/DesktopApp.h"
 #include "desktop/DesktopOptions.h"
+#include "engine/platform/HeapPolicy.h"
 
 int main(int argc, char** argv) {
+    engine::HeapPolicy::GrowHeapsInLargeSteps();
     std::string error;
     auto options = DesktopOptions::Parse(argc, argv, error);
     if (!options) {

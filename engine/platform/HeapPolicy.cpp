@@ -12,4 +12,10 @@ void HeapPolicy::ReturnFreedPages() {
 #endif
 }
 
+void HeapPolicy::GrowHeapsInLargeSteps() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 1 << 20);
+#endif
+}
+
 } // namespace engine

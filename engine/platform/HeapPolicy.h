@@ -13,6 +13,13 @@ public:
     // first frame ahead free most of it once that frame is shown, so call
     // this then. Nothing where the C library has no such call.
     static void ReturnFreedPages();
+
+    // Heaps grow by a megabyte or more at a time. Each growth is a call into
+    // the system that the other threads' page faults queue behind, and the
+    // threads starting the game together grew theirs a few pages at a time:
+    // the display's start-up took about half a millisecond longer. Pages
+    // never touched take no memory. Call first in main(), before any thread.
+    static void GrowHeapsInLargeSteps();
 };
 
 } // namespace engine
