@@ -3,7 +3,8 @@
 // named, so a change of the default scene does not move the figures), against the floor: a bare SDL program that
 // opens the same window, creates the same renderer and presents one frame.
 // Both print "first frame presented" once they have shown their first
-// frame; they run in turn (the two game screens, floor, the fourth below; each round starts one further on), so a drift of the machine's
+// frame; they run in turn (the two game screens, floor, the fourth below; each round in a
+// new order), so a drift of the machine's
 // speed reaches both alike. Figures: the medians, the median of the
 // pairwise ratios (target <= 1.10) and the peak resident memory of each
 // (target: the game <= the floor + 15 MB). A third program, the floor that
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,11 +87,14 @@ int main(int argc, char** argv) {
     // Warm the file cache; the game's first run also creates its store.
     for (const Series* s : all) OneRun(s->argv);
     std::vector<double> ratios, loadingRatios, drawnRatios;
+    // Each round runs the programs in another order, so each follows every other about as often:
+    // the X server is still busy with the one before, more after a game than after the floor.
+    // (Turning one order round would keep every program behind the same one.)
+    std::mt19937 shuffle(20261228);
+    std::vector<Series*> order = all;
     for (int i = 0; i < runs; ++i) {
-        // Each round starts one program further on, so each follows every other as often: the
-        // X server is still busy with the one before, more after a game than after the floor.
-        for (size_t k = 0; k < all.size(); ++k) {
-            Series* s = all[(k + static_cast<size_t>(i)) % all.size()];
+        std::shuffle(order.begin(), order.end(), shuffle);
+        for (Series* s : order) {
             const Run r = OneRun(s->argv);
             if (r.ms < 0) {
                 std::fprintf(stderr, "run %d: %s never presented a frame\n", i, s->name);
