@@ -112,7 +112,6 @@ bool DesktopApp::OpenWindow() {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(m_window, 270, 480);
     return true;
 }
 
@@ -373,6 +372,8 @@ bool DesktopApp::Present(bool last) {
         Log::Info("first frame presented");
         ReleaseHeldCommits();
         engine::HeapPolicy::ReturnFreedPages();
+        // Only a player's dragging needs it, and telling the display waits on it.
+        if (m_window) SDL_SetWindowMinimumSize(m_window, 270, 480);
         if (m_audio) m_audio->OpenDevice();
     }
     return true;
