@@ -143,9 +143,6 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Adopt(std::unique_ptr<PaintAhead> ahead) {
-    // A frame drawn ahead goes into fresh memory: it is backed while the
-    // painters work rather than when the frame is drawn.
-    PageBuffer::Prefault(m_aheadPixels.data(), m_aheadPixels.size());
     if (ahead) ahead->Wait();
     m_ahead = std::move(ahead);
 }
