@@ -35,7 +35,8 @@ int FacePlan::Add(std::string_view utf8, bool bold, int pixelSize, bool rtl) {
         auto it = std::find_if(m_faces.begin(), m_faces.end(),
                                [&](const Face& f) { return f.face == face && f.bold == bold; });
         if (it == m_faces.end()) {
-            m_faces.push_back({face, bold, pixelSize, Utf8::Encode(std::u32string_view(text).substr(run.begin, run.end - run.begin)),
+            m_faces.push_back({face, bold, pixelSize,
+                               Utf8::Encode(std::u32string_view(text).substr(run.begin, run.end - run.begin)),
                                run.script, run.rtl});
             it = m_faces.end() - 1;
         }

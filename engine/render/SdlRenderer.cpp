@@ -82,7 +82,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::AheadOfWindow(int width, int height) {
     const int w = std::max(width, 1), h = std::max(height, 1);
     PageBuffer pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     SDL_Surface* target =
-        pixels.data() ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888) : nullptr;
+        pixels.data() ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888)
+                      : nullptr;
     SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!r) {
         Log::Error(std::string("SdlRenderer: no renderer to draw ahead of the window: ") + SDL_GetError());
