@@ -5,30 +5,17 @@
 #include "engine/ui/Utf8.h"
 
 namespace engine {
-namespace {
-
-bool IsCjk(FontFace f) {
-    return f == FontFace::CjkJapanese || f == FontFace::CjkKorean || f == FontFace::CjkSimplified ||
-           f == FontFace::CjkTraditional;
-}
-
-} // namespace
 
 int FacePlan::Add(std::string_view utf8, bool bold, int pixelSize, bool rtl) {
     const std::u32string text = Utf8::Decode(utf8);
-    bool hasKana = false, hasHangul = false, hasHan = false;
-    for (char32_t c : text) {
-        const Script s = TextScript::Of(c);
-        hasKana = hasKana || s == Script::Kana;
-        hasHangul = hasHangul || s == Script::Hangul;
-        hasHan = hasHan || s == Script::Han;
-    }
+    const TextScript::CjkMix cjk = TextScript::CjkMixOf(text);
     int rank = 0;
     bool undecided = false;
     for (const ScriptRun& run : TextScript::Segment(text, rtl)) {
-        const FontFace face = FontLibrary::FaceFor(run.script, hasKana, hasHangul);
+        const FontFace face = FontLibrary::FaceFor(run.script, cjk.kana, cjk.hangul);
         if (face == FontFace::Latin) continue;
-        if (!hasHan && IsCjk(face)) {
+        // Without ideographs, a CJK run goes to whichever CJK face is open then.
+        if (!cjk.han && FontLibrary::IsCjk(face)) {
             undecided = true;
             continue;
         }

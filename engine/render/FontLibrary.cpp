@@ -34,6 +34,9 @@ FaceFiles FilesOf(FontFace face) {
     }
 }
 
+constexpr FontFace kCjk[] = {FontFace::CjkJapanese, FontFace::CjkKorean, FontFace::CjkSimplified,
+                             FontFace::CjkTraditional};
+
 // The font engine opens and closes faces one at a time, whichever threads
 // use the faces already open.
 std::mutex& OpenMutex() {
@@ -162,11 +165,12 @@ bool FontLibrary::IsOpen(FontFace face, bool bold) const {
     return it != m_faces.end() && it->second.open && !it->second.substitute;
 }
 
+bool FontLibrary::IsCjk(FontFace face) {
+    return std::find(std::begin(kCjk), std::end(kCjk), face) != std::end(kCjk);
+}
+
 FontFace FontLibrary::FaceInUse(FontFace preferred, bool bold) const {
-    constexpr FontFace kCjk[] = {FontFace::CjkJapanese, FontFace::CjkKorean, FontFace::CjkSimplified,
-                                 FontFace::CjkTraditional};
-    if (std::find(std::begin(kCjk), std::end(kCjk), preferred) == std::end(kCjk) || IsOpen(preferred, bold))
-        return preferred;
+    if (!IsCjk(preferred) || IsOpen(preferred, bold)) return preferred;
     for (FontFace f : kCjk)
         if (IsOpen(f, bold)) return f;
     return preferred;

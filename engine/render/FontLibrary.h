@@ -47,6 +47,8 @@ public:
     // in a CJK face that is, rather than opening another (each costs
     // megabytes).
     FontFace FaceInUse(FontFace preferred, bool bold) const;
+    // One of the faces of the CJK collection.
+    static bool IsCjk(FontFace face);
 
     // The font file of a face ("" when not found) and its face index.
     std::string PathOf(FontFace face, bool bold) const;

@@ -22,21 +22,15 @@ bool IsClosingPunct(char32_t c) {
 } // namespace
 
 TextLayout::TextLayout(std::u32string text, bool bold, int pixelSize, bool rtl)
-    : m_text(std::move(text)), m_bold(bold), m_size(std::max(pixelSize, 1)), m_rtl(rtl) {
-    for (char32_t c : m_text) {
-        const Script s = TextScript::Of(c);
-        m_hasKana = m_hasKana || s == Script::Kana;
-        m_hasHangul = m_hasHangul || s == Script::Hangul;
-        m_hasHan = m_hasHan || s == Script::Han;
-    }
-}
+    : m_text(std::move(text)), m_bold(bold), m_size(std::max(pixelSize, 1)), m_rtl(rtl),
+      m_cjk(TextScript::CjkMixOf(m_text)) {}
 
 // Kana and Hangul may come from any CJK face; a text that also holds
 // ideographs (or their punctuation) takes them all from the face its
 // ideographs need.
 FontFace TextLayout::FaceOf(Script s) const {
-    const FontFace preferred = FontLibrary::FaceFor(s, m_hasKana, m_hasHangul);
-    return m_hasHan ? preferred : FontLibrary::Get().FaceInUse(preferred, m_bold);
+    const FontFace preferred = FontLibrary::FaceFor(s, m_cjk.kana, m_cjk.hangul);
+    return m_cjk.han ? preferred : FontLibrary::Get().FaceInUse(preferred, m_bold);
 }
 
 // A script's face may lack a sign the scripts share ("%", "×" or "=" in the

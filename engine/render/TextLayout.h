@@ -62,7 +62,7 @@ private:
     bool m_bold;
     int m_size;
     bool m_rtl;
-    bool m_hasKana = false, m_hasHangul = false, m_hasHan = false;
+    TextScript::CjkMix m_cjk;
 };
 
 } // namespace engine

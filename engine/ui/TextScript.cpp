@@ -130,6 +130,17 @@ Script TextScript::Of(char32_t cp) {
     return Script::Common;
 }
 
+TextScript::CjkMix TextScript::CjkMixOf(std::u32string_view text) {
+    CjkMix mix;
+    for (char32_t c : text) {
+        const Script s = Of(c);
+        mix.kana = mix.kana || s == Script::Kana;
+        mix.hangul = mix.hangul || s == Script::Hangul;
+        mix.han = mix.han || s == Script::Han;
+    }
+    return mix;
+}
+
 bool TextScript::ContainsRightToLeft(std::string_view utf8) {
     for (size_t pos = 0; pos < utf8.size();) {
         const char32_t cp = Utf8::Next(utf8, pos);

@@ -46,6 +46,11 @@ public:
     // Ideographic scripts break lines between any two characters; so do
     // scripts written without spaces (Thai).
     static bool BreaksAnywhere(Script s) { return s == Script::Han || s == Script::Kana || s == Script::Thai; }
+    // Which of the scripts that pick among the CJK faces a text holds.
+    struct CjkMix {
+        bool kana = false, hangul = false, han = false;
+    };
+    static CjkMix CjkMixOf(std::u32string_view text);
     // ISO 15924 tag for the shaper ("Latn", "Arab", ...).
     static const char* Tag(Script s);
 
