@@ -1,5 +1,9 @@
 #include "engine/platform/HeapPolicy.h"
 
+// Any C library header defines __GLIBC__ where it is glibc; asking for it
+// before one is included compiled both calls away.
+#include <cstddef>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
