@@ -144,6 +144,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Adopt(std::unique_ptr<PaintAhead> ahead) {
+    // Its pages are backed while the paints are still running: drawing into
+    // them first would fault them in one at a time with the frame waiting.
+    if (m_aheadPixels.data()) PageBuffer::Prefault(m_aheadPixels.data(), m_aheadPixels.size());
     if (ahead) ahead->Wait();
     m_ahead = std::move(ahead);
 }
