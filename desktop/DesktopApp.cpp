@@ -27,6 +27,7 @@
 #include "game/farm/GardenTemplates.h"
 #include "game/liveops/DailyRewardTemplates.h"
 #include "game/liveops/JackpotTemplates.h"
+#include "desktop/PrivateStreams.h"
 #include "desktop/SandboxHost.h"
 #include "desktop/TextTableScene.h"
 #include "desktop/MallCheckScene.h"
@@ -198,7 +199,10 @@ void DesktopApp::BuildFirstFrame(float dt) {
         return;
     }
     // A failure here is met again, and reported, by OpenWindow.
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    {
+        const PrivateStreams tablesReadHereOnly;
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
     builder.join();
 }
 
