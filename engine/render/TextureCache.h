@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/UninitializedAllocator.h"
 #include "engine/render/AtlasAllocator.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/TextRasterizer.h"
@@ -111,7 +112,8 @@ private:
         size_t offset = 0;              // into m_pendingPixels
     };
     std::vector<PendingCell> m_pendingCells;
-    std::vector<uint8_t> m_pendingPixels;
+    // Each cell is written whole, border included, so growing leaves it unzeroed.
+    std::vector<uint8_t, UninitializedAllocator<uint8_t>> m_pendingPixels;
     static constexpr size_t kKeptPendingBytes = 64 * 1024;
     uint64_t m_serial = 0;
     size_t m_bytes = 0;
