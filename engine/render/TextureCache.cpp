@@ -110,19 +110,18 @@ void TextureCache::QueueForAtlas(const AtlasAllocator::Slot& slot, const PixelCa
     // The image with a one-pixel frame of its own edge pixels.
     constexpr int b = AtlasAllocator::kBorder;
     const int w = c.width(), h = c.height(), bw = w + 2 * b, bh = h + 2 * b;
-    const size_t offset = m_pendingPixels.size();
-    m_pendingPixels.resize(offset + static_cast<size_t>(bw) * bh * 4);
+    std::unique_ptr<uint8_t[]> pixels(new uint8_t[static_cast<size_t>(bw) * bh * 4]);
     for (int y = 0; y < bh; ++y) {
         const int sy = std::clamp(y - b, 0, h - 1);
         const uint8_t* src = c.data() + static_cast<size_t>(sy) * c.pitch();
-        uint8_t* dst = m_pendingPixels.data() + offset + static_cast<size_t>(y) * bw * 4;
+        uint8_t* dst = pixels.get() + static_cast<size_t>(y) * bw * 4;
         std::memcpy(dst + b * 4, src, static_cast<size_t>(w) * 4);
         for (int x = 0; x < b; ++x) {
             std::memcpy(dst + x * 4, src, 4);
             std::memcpy(dst + (b + w + x) * 4, src + (w - 1) * 4, 4);
         }
     }
-    m_pendingCells.push_back({slot.page, slot.x - b, slot.y - b, bw, bh, offset});
+    m_pendingCells.push_back({slot.page, slot.x - b, slot.y - b, bw, bh, std::move(pixels)});
 }
 
 void TextureCache::Flush() {
@@ -133,14 +132,10 @@ void TextureCache::Flush() {
         SDL_Texture* page = m_pages[static_cast<size_t>(cell.page)].texture;
         if (!page) continue;
         const SDL_Rect r{cell.x, cell.y, cell.w, cell.h};
-        if (SDL_UpdateTexture(page, &r, m_pendingPixels.data() + cell.offset, cell.w * 4) != 0)
+        if (SDL_UpdateTexture(page, &r, cell.pixels.get(), cell.w * 4) != 0)
             Log::Error(std::string("TextureCache: cannot fill an atlas cell: ") + SDL_GetError());
     }
     m_pendingCells.clear();
-    // A screen's first uploads are large and rare; later frames upload a few
-    // cells, so the big buffer goes back rather than staying resident.
-    if (m_pendingPixels.capacity() > kKeptPendingBytes) m_pendingPixels = {};
-    m_pendingPixels.clear();
 }
 
 void TextureCache::Free(Entry& e) {
@@ -249,7 +244,6 @@ void TextureCache::Clear() {
     m_entries.clear();
     m_atlas.Clear();
     m_pendingCells.clear();
-    m_pendingPixels.clear();
     for (const PageTexture& p : m_pages)
         if (p.texture) SDL_DestroyTexture(p.texture);
     m_pages.clear();

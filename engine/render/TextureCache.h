@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/UninitializedAllocator.h"
 #include "engine/render/AtlasAllocator.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/TextRasterizer.h"
@@ -109,12 +109,11 @@ private:
     struct PendingCell {
         int page = 0;
         int x = 0, y = 0, w = 0, h = 0; // the framed image's place in the page
-        size_t offset = 0;              // into m_pendingPixels
+        // Written whole, border included, so never zeroed first; a buffer
+        // of its own, so queueing more cells never moves those queued.
+        std::unique_ptr<uint8_t[]> pixels;
     };
     std::vector<PendingCell> m_pendingCells;
-    // Each cell is written whole, border included, so growing leaves it unzeroed.
-    std::vector<uint8_t, UninitializedAllocator<uint8_t>> m_pendingPixels;
-    static constexpr size_t kKeptPendingBytes = 64 * 1024;
     uint64_t m_serial = 0;
     size_t m_bytes = 0;
     size_t m_budget = 256u << 20;
