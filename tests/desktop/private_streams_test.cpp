@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "desktop/PrivateStreams.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,10 +20,8 @@ class PrivateStreamsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!PrivateStreams::InForce()) GTEST_SKIP() << "this build keeps the C library's own fopen";
-        m_file = fs::path(::testing::TempDir()) / "private_streams.txt";
-        std::ofstream(m_file) << "compose table\n";
+        m_file = m_dir.Write("compose.txt", "compose table\n");
     }
-    void TearDown() override { fs::remove(m_file); }
 
     // Whether a file opened now, on this thread, skips the stream lock; and
     // that it still reads what is in it.
@@ -38,6 +36,7 @@ protected:
         return unlocked;
     }
 
+    qvtest::TempDir m_dir;
     fs::path m_file;
 };
 
