@@ -86,19 +86,25 @@ bool FontLibrary::Reserve(FontFace face, bool bold) {
     const FileKey key{path, FaceIndex(face)};
     if (m_open.count(key)) return false;
     std::lock_guard<std::mutex> prep(m_prepMutex);
-    return m_reserved.insert(key).second;
+    if (!m_reserved.insert(key).second) return false;
+    m_reservedFiles[std::make_tuple(static_cast<int>(face), bold)] = key;
+    return true;
 }
 
 void FontLibrary::Prepare(FontFace face, bool bold, int pixelSize, std::string_view sample, Script script, bool rtl) {
     pixelSize = std::max(pixelSize, 1);
-    const std::string path = PathOf(face, bold);
-    const FileKey key{path, FaceIndex(face)};
+    FileKey key;
     {
+        // The file Reserve() found: looked up again, it would be looked for on disk twice.
         std::lock_guard<std::mutex> prep(m_prepMutex);
+        const auto file = m_reservedFiles.find(std::make_tuple(static_cast<int>(face), bold));
+        if (file == m_reservedFiles.end()) return;
+        key = file->second;
+        m_reservedFiles.erase(file);
         if (!m_reserved.count(key) || m_prepared.count(key)) return;
     }
     // Nothing else uses this font before it is handed over below.
-    TTF_Font* font = OpenFile(path, FaceIndex(face), pixelSize);
+    TTF_Font* font = OpenFile(std::get<0>(key), std::get<1>(key), pixelSize);
     if (font && !sample.empty()) {
         TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
         TTF_SetFontScriptName(font, TextScript::Tag(script));

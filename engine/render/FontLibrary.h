@@ -110,6 +110,7 @@ private:
     std::mutex m_prepMutex;
     std::condition_variable m_prepDone;
     std::set<FileKey> m_reserved;
+    std::map<std::tuple<int, bool>, FileKey> m_reservedFiles; // by face and boldness, until prepared
     std::map<FileKey, OpenFont> m_prepared;
 };
 
