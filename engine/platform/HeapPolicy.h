@@ -14,11 +14,13 @@ public:
     // this then. Nothing where the C library has no such call.
     static void ReturnFreedPages();
 
-    // Heaps grow by a megabyte or more at a time. Each growth is a call into
-    // the system that the other threads' page faults queue behind, and the
-    // threads starting the game together grew theirs a few pages at a time:
-    // the display's start-up took about half a millisecond longer. Pages
-    // never touched take no memory. Call first in main(), before any thread.
+    // The main heap grows by a megabyte or more at a time, and each
+    // thread's heap starts with a megabyte (the C library grows those a few
+    // pages at a time after that). Each growth is a call into the system
+    // that the other threads' page faults queue behind, and the threads
+    // starting the game together grew theirs a few pages at a time: the
+    // display's start-up took about half a millisecond longer. Pages never
+    // touched take no memory. Call first in main(), before any thread.
     static void GrowHeapsInLargeSteps();
 };
 
