@@ -1,8 +1,7 @@
 #include "engine/render/PaintAhead.h"
 
-#include <system_error>
-
 #include <algorithm>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawBatcher.h"
