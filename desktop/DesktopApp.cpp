@@ -121,7 +121,7 @@ void DesktopApp::BeginDrawing() {
     // own on its first frame.
     const engine::Vec2 size = Input::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    if (m_fontLoader.joinable()) m_fontLoader.join();
+    if (m_fontLoader.Joinable()) m_fontLoader.Join();
     m_paintAhead = engine::PaintAhead::Start(width, height);
     if (!engine::SdlWindowFlags::DrawsInSoftware()) return;
     // SDL's software renderer draws into memory, so the first frame is drawn
@@ -129,7 +129,7 @@ void DesktopApp::BeginDrawing() {
     m_firstDrawing = engine::SdlRenderer::AheadOfWindow(width, height);
     if (!m_firstDrawing) return;
     try {
-        m_drawing = std::thread([this] {
+        m_drawing = engine::WorkerThread([this] {
             m_firstDrawing->Adopt(std::move(m_paintAhead));
             m_firstDrawing->Render();
         });
@@ -141,14 +141,14 @@ void DesktopApp::BeginDrawing() {
 
 bool DesktopApp::OpenRenderer() {
     if (m_renderer) return true;
-    if (m_drawing.joinable()) return ShowDrawnAhead();
+    if (m_drawing.Joinable()) return ShowDrawnAhead();
     if (!OpenWindow()) return false;
     return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, std::move(m_paintAhead)));
 }
 
 bool DesktopApp::ShowDrawnAhead() {
     const bool opened = OpenWindow();
-    m_drawing.join();
+    m_drawing.Join();
     std::unique_ptr<engine::SdlRenderer> first = std::move(m_firstDrawing);
     if (!opened) return false;
     if (!first->ShowIn(m_window)) return UseRenderer(engine::SdlRenderer::ForWindow(m_window, true, nullptr));
@@ -190,9 +190,9 @@ void DesktopApp::BuildFirstFrame(float dt) {
         Engine::Get().Tick(dt);
         BeginDrawing();
     };
-    std::thread builder;
+    engine::WorkerThread builder;
     try {
-        builder = std::thread(build);
+        builder = engine::WorkerThread(build);
     } catch (const std::system_error& e) {
         Log::Warning(std::string("no worker to build the first frame on: ") + e.what());
         build();
@@ -203,7 +203,7 @@ void DesktopApp::BuildFirstFrame(float dt) {
         const PrivateStreams tablesReadHereOnly;
         SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
-    builder.join();
+    builder.Join();
 }
 
 void DesktopApp::LoadFontsAhead() {
@@ -211,7 +211,7 @@ void DesktopApp::LoadFontsAhead() {
     // first texts are set by a painting worker that would otherwise wait for them.
     if (m_opt.headless) return;
     try {
-        m_fontLoader = std::thread([] { engine::SdlTtfLibrary::Get(); });
+        m_fontLoader = engine::WorkerThread([] { engine::SdlTtfLibrary::Get(); });
     } catch (const std::system_error& e) {
         Log::Warning(std::string("no worker to load the fonts on: ") + e.what());
     }
@@ -470,8 +470,8 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::Close() {
-    if (m_drawing.joinable()) m_drawing.join();
-    if (m_fontLoader.joinable()) m_fontLoader.join();
+    if (m_drawing.Joinable()) m_drawing.Join();
+    if (m_fontLoader.Joinable()) m_fontLoader.Join();
     m_firstDrawing.reset();
     m_paintAhead.reset();
     if (m_host) qorvane::Game::SetHost(nullptr);

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "desktop/DesktopOptions.h"
 #include "engine/core/Math.h"
+#include "engine/sched/WorkerThread.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -72,10 +72,10 @@ private:
     std::unique_ptr<engine::IRenderer> m_renderer;
     std::shared_ptr<SandboxHost> m_host;
     std::shared_ptr<engine::SdlAudio> m_audio; // opens its device after the first frame
-    std::thread m_fontLoader;
+    engine::WorkerThread m_fontLoader;
     std::unique_ptr<engine::PaintAhead> m_paintAhead;    // the first frame's sprites and texts
     std::unique_ptr<engine::SdlRenderer> m_firstDrawing; // draws the first frame before the window exists
-    std::thread m_drawing;                               // runs it; joined once the window is open
+    engine::WorkerThread m_drawing;                               // runs it; joined once the window is open
     bool m_started = false;
     bool m_firstPresented = false;
     bool m_drawnAhead = false; // the first frame, drawn while the window opened, is not shown yet

@@ -1,8 +1,7 @@
 #include "engine/io/RecordWriter.h"
 
-#include <thread>
-
 #include "engine/io/Files.h"
+#include "engine/sched/WorkerThread.h"
 
 namespace engine {
 
@@ -32,7 +31,7 @@ void RecordWriter::Submit(std::filesystem::path path, std::vector<uint8_t> bytes
     m_running = true;
     // The thread lives only while there is work, so a fork with no write waiting
     // never copies a writer half-way through.
-    std::thread([this] { Drain(); }).detach();
+    WorkerThread([this] { Drain(); }).Detach();
 }
 
 void RecordWriter::Drain() {

@@ -9,13 +9,13 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SharedLibrary.h"
+#include "engine/sched/WorkerThread.h"
 
 namespace engine {
 namespace {
@@ -182,7 +182,7 @@ private:
     std::vector<HttpRequestId> m_aborts;
     bool m_stop = false;
 
-    std::thread m_thread; // last: starts once everything above exists
+    WorkerThread m_thread; // last: starts once everything above exists
 };
 
 CurlWorker::CurlWorker(HttpPendingCalls& calls) : m_impl(std::make_unique<Impl>(calls)) {}
@@ -197,12 +197,12 @@ void CurlWorker::Abort(HttpRequestId id) { m_impl->Abort(id); }
 // that never goes online never loads it, and one that does pays for it off
 // the main thread.
 CurlWorker::Impl::Impl(HttpPendingCalls& calls) : m_calls(calls) {
-    m_thread = std::thread([this] { Run(); });
+    m_thread = WorkerThread([this] { Run(); });
 }
 
 CurlWorker::Impl::~Impl() {
     Queue([this] { m_stop = true; });
-    m_thread.join();
+    m_thread.Join();
     if (m_multi) m_curl->multiCleanup(m_multi);
 }
 

@@ -38,20 +38,20 @@ std::unique_ptr<PaintAhead> PaintAhead::Start(int outputWidth, int outputHeight)
     raw->PlanFaces();
     if (!raw->m_faces.empty()) {
         try {
-            raw->m_faceWorker = std::thread([raw] { raw->PrepareFaces(); });
+            raw->m_faceWorker = WorkerThread([raw] { raw->PrepareFaces(); });
         } catch (const std::system_error& e) {
             Log::Warning(std::string("PaintAhead: no worker to open fonts on: ") + e.what());
             raw->PrepareFaces();
         }
     }
     try {
-        if (!raw->m_texts.empty()) raw->m_textWorker = std::thread([raw] { raw->SetTexts(); });
+        if (!raw->m_texts.empty()) raw->m_textWorker = WorkerThread([raw] { raw->SetTexts(); });
     } catch (const std::system_error& e) {
         Log::Warning(std::string("PaintAhead: no worker of their own for the texts, set after the sprites: ") + e.what());
     }
-    const bool textsToo = !raw->m_texts.empty() && !raw->m_textWorker.joinable();
+    const bool textsToo = !raw->m_texts.empty() && !raw->m_textWorker.Joinable();
     try {
-        if (!raw->m_sprites.empty() || textsToo) raw->m_spriteWorker = std::thread([raw, textsToo] {
+        if (!raw->m_sprites.empty() || textsToo) raw->m_spriteWorker = WorkerThread([raw, textsToo] {
             raw->PaintSprites();
             if (textsToo) raw->SetTexts();
         });
@@ -111,9 +111,9 @@ void PaintAhead::SetTexts() {
 }
 
 void PaintAhead::Wait() {
-    if (m_spriteWorker.joinable()) m_spriteWorker.join();
-    if (m_textWorker.joinable()) m_textWorker.join();
-    if (m_faceWorker.joinable()) m_faceWorker.join();
+    if (m_spriteWorker.Joinable()) m_spriteWorker.Join();
+    if (m_textWorker.Joinable()) m_textWorker.Join();
+    if (m_faceWorker.Joinable()) m_faceWorker.Join();
 }
 
 bool PaintAhead::TakeSprite(const std::string& key, PixelCanvas& out) {

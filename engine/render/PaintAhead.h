@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/render/SpriteJob.h"
 #include "engine/render/TextJob.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/sched/WorkerThread.h"
 
 namespace engine {
 
@@ -55,7 +55,7 @@ private:
     // Texts take turns at the fonts and sprites need none, so they are done
     // beside each other; the faces the texts need besides the Latin ones
     // are opened beside them too.
-    std::thread m_spriteWorker, m_textWorker, m_faceWorker;
+    WorkerThread m_spriteWorker, m_textWorker, m_faceWorker;
 };
 
 } // namespace engine

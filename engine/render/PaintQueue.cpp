@@ -28,8 +28,8 @@ PaintQueue::~PaintQueue() {
         m_stop = true;
     }
     m_wake.notify_all();
-    for (std::thread& t : m_workers)
-        if (t.joinable()) t.join();
+    for (WorkerThread& t : m_workers)
+        if (t.Joinable()) t.Join();
 }
 
 bool PaintQueue::StartWorkers() {

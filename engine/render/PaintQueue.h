@@ -5,7 +5,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TextJob.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/sched/WorkerThread.h"
 
 namespace engine {
 
@@ -80,7 +80,7 @@ private:
     std::unordered_map<std::string, Job> m_jobs;
     std::deque<std::string> m_order; // keys in queue order (taken or dropped ones are skipped)
     size_t m_busy = 0;               // jobs queued or being painted
-    std::vector<std::thread> m_workers;
+    std::vector<WorkerThread> m_workers;
     bool m_stop = false, m_noThread = false;
 };
 
