@@ -75,7 +75,7 @@ private:
     engine::WorkerThread m_fontLoader;
     std::unique_ptr<engine::PaintAhead> m_paintAhead;    // the first frame's sprites and texts
     std::unique_ptr<engine::SdlRenderer> m_firstDrawing; // draws the first frame before the window exists
-    engine::WorkerThread m_drawing;                               // runs it; joined once the window is open
+    engine::WorkerThread m_drawing;                      // runs it; joined once the window is open
     bool m_started = false;
     bool m_firstPresented = false;
     bool m_drawnAhead = false; // the first frame, drawn while the window opened, is not shown yet

@@ -51,10 +51,11 @@ std::unique_ptr<PaintAhead> PaintAhead::Start(int outputWidth, int outputHeight)
     }
     const bool textsToo = !raw->m_texts.empty() && !raw->m_textWorker.Joinable();
     try {
-        if (!raw->m_sprites.empty() || textsToo) raw->m_spriteWorker = WorkerThread([raw, textsToo] {
-            raw->PaintSprites();
-            if (textsToo) raw->SetTexts();
-        });
+        if (!raw->m_sprites.empty() || textsToo)
+            raw->m_spriteWorker = WorkerThread([raw, textsToo] {
+                raw->PaintSprites();
+                if (textsToo) raw->SetTexts();
+            });
     } catch (const std::system_error& e) {
         // Without a thread the first frame paints what it would have done itself.
         Log::Warning(std::string("PaintAhead: no worker thread: ") + e.what());
