@@ -11,8 +11,8 @@
 namespace engine {
 
 // A thread like std::thread, started on another CPU than the one its
-// starter runs on. Some schedulers (a virtual machine's packing its vCPUs,
-// for one) place a new thread on its parent's CPU, where it takes over at
+// starter runs on. Some schedulers (the virtual machine the benchmarks run
+// on, for one) place a new thread on its parent's CPU, where it takes over at
 // once: the parent, often the main thread with the window still to open,
 // then waits milliseconds for its own worker until the load balancer moves
 // one of them. Once running, the worker may run anywhere its starter could.
