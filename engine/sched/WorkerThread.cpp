@@ -6,12 +6,17 @@
 #include <utility>
 
 #ifdef QV_WORKER_PTHREAD
+#include <pthread.h>
 #include <sched.h>
+
+#include <type_traits>
 #endif
 
 namespace engine {
 
 #ifdef QV_WORKER_PTHREAD
+static_assert(std::is_same_v<std::thread::native_handle_type, pthread_t>);
+
 namespace {
 
 struct Start {

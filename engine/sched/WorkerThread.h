@@ -1,11 +1,10 @@
 #pragma once
 #include <functional>
-
-#if defined(__linux__) && defined(__GLIBC__)
-#include <pthread.h>
-#define QV_WORKER_PTHREAD 1
-#else
 #include <thread>
+
+// Any C library header defines __GLIBC__ where it is glibc; <thread> includes one.
+#if defined(__linux__) && defined(__GLIBC__)
+#define QV_WORKER_PTHREAD 1
 #endif
 
 namespace engine {
@@ -33,7 +32,7 @@ public:
 
 private:
 #ifdef QV_WORKER_PTHREAD
-    pthread_t m_handle{};
+    std::thread::native_handle_type m_handle{}; // a pthread_t
     bool m_running = false;
 #else
     std::thread m_thread;
